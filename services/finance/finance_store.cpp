@@ -1,0 +1,294 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "finance/finance_store.h"
+
+#include "finance/finance_keys.h"
+#include "money/currencies.h"
+#include "prefs/preference_store.h"
+#include "records/record_error.h"
+#include "records/record_json.h"
+
+#include <QDebug>
+
+#include <algorithm>
+
+struct FinanceStore::ViewCache
+{
+    QList<Wallet> wallets;
+    QList<Transaction> allTransactions;
+    QList<Transaction> activeTransactions;
+    QString activeWalletId;
+};
+
+namespace {
+
+// Reads one stored list. A missing key is an empty list; text that cannot be read
+// gives an empty list too, and `unreadable` receives the text and the reason.
+template<typename Record>
+QList<Record> decodeList(const PreferenceStore &prefs, QLatin1StringView key, QString *unreadable,
+                         QString *reason)
+{
+    const auto stored = prefs.value(key);
+    if (!stored)
+        return {};
+    if (!std::holds_alternative<QString>(*stored)) {
+        *reason = QStringLiteral("not a text");
+        return {};
+    }
+    try {
+        return RecordJson::listFromText<Record>(std::get<QString>(*stored));
+    } catch (const RecordError &e) {
+        *unreadable = std::get<QString>(*stored);
+        *reason = QString::fromStdString(e.what());
+        return {};
+    }
+}
+
+bool newestFirst(const Transaction &a, const Transaction &b)
+{
+    return a.occurredAt > b.occurredAt;
+}
+
+} // namespace
+
+FinanceStore::FinanceStore(PreferenceStore *prefs, const Clock *clock, QObject *parent)
+    : QObject(parent), m_prefs(prefs), m_clock(clock)
+{
+}
+
+std::unique_ptr<FinanceStore> FinanceStore::load(PreferenceStore *prefs, const Clock *clock,
+                                                 QObject *parent)
+{
+    std::unique_ptr<FinanceStore> store(new FinanceStore(prefs, clock, parent));
+    const PreferenceStore &p = *prefs;
+
+    store->m_themeMode = ThemeModes::fromName(p.text(FinanceKeys::themeMode).value_or(QString()));
+    const auto pushed = Instant::parse(p.text(FinanceKeys::lastPushAt).value_or(QString()));
+    store->m_lastPushAt = pushed.value_or(Instant::epoch());
+
+    const QString loadedAt = clock->now().toUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const auto keepIfUnreadable = [&](QLatin1StringView key, const QString &text, const QString &reason) {
+        if (reason.isEmpty())
+            return;
+        const QString backupKey = QString(key) + QStringLiteral(".unreadable-") + loadedAt;
+        if (!text.isNull())
+            store->m_unreadableTexts.insert(backupKey, text);
+        store->m_unreadableBackupKeys.insert(QString(key), backupKey);
+        qWarning().noquote() << "FinanceStore: could not read" << key << "(" + reason + ");"
+                             << "it loads empty and its stored text is kept under" << backupKey;
+    };
+    const auto decode = [&](auto &list, QLatin1StringView key) {
+        using Record = typename std::decay_t<decltype(list)>::value_type;
+        QString text, reason;
+        list = decodeList<Record>(p, key, &text, &reason);
+        keepIfUnreadable(key, text, reason);
+    };
+    decode(store->m_wallets, FinanceKeys::wallets);
+    decode(store->m_transactions, FinanceKeys::transactions);
+    decode(store->m_budgets, FinanceKeys::budgets);
+    decode(store->m_goals, FinanceKeys::goals);
+
+    store->m_activeWalletId = p.text(FinanceKeys::activeWallet);
+    store->m_syncCursor = p.text(FinanceKeys::syncCursor);
+    return store;
+}
+
+void FinanceStore::commit(bool dataChanged)
+{
+    m_cache.reset();
+    Q_EMIT changed();
+
+    // Snapshots are O(1): the lists are implicitly shared and records are immutable.
+    // Serialising them happens in the builder, on the preference store's writer.
+    PreferenceBatchBuilder build = [wallets = m_wallets, transactions = m_transactions,
+                                    budgets = m_budgets, goals = m_goals, theme = m_themeMode,
+                                    lastPushAt = m_lastPushAt, active = m_activeWalletId,
+                                    cursor = m_syncCursor,
+                                    unreadable = std::exchange(m_unreadableTexts, {})] {
+        PreferenceBatch batch;
+        // The unreadable texts go first, in the same atomic write that replaces their keys.
+        for (auto it = unreadable.cbegin(); it != unreadable.cend(); ++it)
+            batch.set(it.key(), it.value());
+        batch.set(FinanceKeys::wallets, RecordJson::listToText(wallets));
+        batch.set(FinanceKeys::transactions, RecordJson::listToText(transactions));
+        batch.set(FinanceKeys::budgets, RecordJson::listToText(budgets));
+        batch.set(FinanceKeys::goals, RecordJson::listToText(goals));
+        batch.set(FinanceKeys::themeMode, ThemeModes::name(theme));
+        batch.set(FinanceKeys::lastPushAt, lastPushAt.toIsoString());
+        if (active)
+            batch.set(FinanceKeys::activeWallet, *active);
+        else
+            batch.remove(FinanceKeys::activeWallet);
+        if (cursor)
+            batch.set(FinanceKeys::syncCursor, *cursor);
+        else
+            batch.remove(FinanceKeys::syncCursor);
+        return batch;
+    };
+    m_prefs->commit(std::move(build));
+
+    if (dataChanged && m_onLocalChange)
+        m_onLocalChange();
+}
+
+Instant FinanceStore::stamp()
+{
+    const qint64 now = m_clock->now().milliseconds();
+    m_lastStampMs = now > m_lastStampMs ? now : m_lastStampMs + 1;
+    return Instant::fromMilliseconds(m_lastStampMs);
+}
+
+QDate FinanceStore::today() const
+{
+    return m_clock->now().toLocal().date();
+}
+
+const FinanceStore::ViewCache &FinanceStore::cache() const
+{
+    if (m_cache)
+        return *m_cache;
+    auto c = std::make_shared<ViewCache>();
+
+    for (const Wallet &w : m_wallets) {
+        if (!w.deleted)
+            c->wallets.append(w);
+    }
+    std::stable_sort(c->wallets.begin(), c->wallets.end(), [](const Wallet &a, const Wallet &b) {
+        if (a.sortOrder != b.sortOrder)
+            return a.sortOrder < b.sortOrder;
+        return a.name < b.name; // UTF-16 code unit order
+    });
+
+    if (!c->wallets.isEmpty()) {
+        c->activeWalletId = c->wallets.first().id;
+        if (m_activeWalletId) {
+            for (const Wallet &w : std::as_const(c->wallets)) {
+                if (w.id == *m_activeWalletId) {
+                    c->activeWalletId = w.id;
+                    break;
+                }
+            }
+        }
+    }
+
+    c->allTransactions.reserve(m_transactions.size());
+    for (const Transaction &t : m_transactions) {
+        if (!t.deleted)
+            c->allTransactions.append(t);
+    }
+    std::stable_sort(c->allTransactions.begin(), c->allTransactions.end(), newestFirst);
+    for (const Transaction &t : std::as_const(c->allTransactions)) {
+        if (t.walletId == c->activeWalletId)
+            c->activeTransactions.append(t);
+    }
+
+    m_cache = std::move(c);
+    return *m_cache;
+}
+
+QList<Wallet> FinanceStore::wallets() const
+{
+    return cache().wallets;
+}
+
+std::optional<Wallet> FinanceStore::activeWallet() const
+{
+    const ViewCache &c = cache();
+    for (const Wallet &w : c.wallets) {
+        if (w.id == c.activeWalletId)
+            return w;
+    }
+    return std::nullopt;
+}
+
+QString FinanceStore::activeWalletId() const
+{
+    return cache().activeWalletId;
+}
+
+QString FinanceStore::baseCurrency() const
+{
+    const auto w = activeWallet();
+    return w ? w->currency : kDefaultCurrency;
+}
+
+bool FinanceStore::hasWallet() const
+{
+    return !cache().wallets.isEmpty();
+}
+
+QList<Transaction> FinanceStore::transactions() const
+{
+    return cache().activeTransactions;
+}
+
+QList<Transaction> FinanceStore::allTransactions() const
+{
+    return cache().allTransactions;
+}
+
+QList<Transaction> FinanceStore::transactionsOf(const QString &walletId) const
+{
+    if (walletId == cache().activeWalletId)
+        return cache().activeTransactions;
+    QList<Transaction> out;
+    for (const Transaction &t : cache().allTransactions) {
+        if (t.walletId == walletId)
+            out.append(t);
+    }
+    return out;
+}
+
+QSet<QString> FinanceStore::knownTransactionIds() const
+{
+    QSet<QString> ids;
+    ids.reserve(m_transactions.size());
+    for (const Transaction &t : m_transactions)
+        ids.insert(t.id);
+    return ids;
+}
+
+void FinanceStore::setThemeMode(ThemeMode mode)
+{
+    m_themeMode = mode;
+    commit(false);
+}
+
+void FinanceStore::resetLocal()
+{
+    m_wallets.clear();
+    m_transactions.clear();
+    m_budgets.clear();
+    m_goals.clear();
+    m_activeWalletId.reset();
+    m_syncCursor.reset();
+    m_lastPushAt = Instant::epoch();
+    commit(false);
+}
+
+void FinanceStore::replaceLedger(const QList<Wallet> &wallets, const QList<Transaction> &transactions,
+                                 const QList<Budget> &budgets, const QList<Goal> &goals,
+                                 const std::optional<QString> &activeWalletId)
+{
+    m_wallets = wallets;
+    m_transactions = transactions;
+    m_budgets = budgets;
+    m_goals = goals;
+    m_activeWalletId = activeWalletId;
+    m_syncCursor.reset();
+    m_lastPushAt = Instant::epoch();
+    commit(true);
+}
+
+template<typename Record>
+qsizetype FinanceStore::indexOf(const QList<Record> &list, const QString &id) const
+{
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (list.at(i).id == id)
+            return i;
+    }
+    return -1;
+}
+
+template qsizetype FinanceStore::indexOf(const QList<Transaction> &, const QString &) const;
+template qsizetype FinanceStore::indexOf(const QList<Wallet> &, const QString &) const;
+template qsizetype FinanceStore::indexOf(const QList<Goal> &, const QString &) const;

@@ -1,0 +1,149 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "finance/theme_mode.h"
+#include "records/budget.h"
+#include "records/goal.h"
+#include "records/transaction.h"
+#include "records/wallet.h"
+#include "time/clock.h"
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class PreferenceStore;
+
+// The one in-memory home of the ledger: wallets, transactions, budgets and goals,
+// the active wallet, the theme choice and the sync bookkeeping. Every change goes
+// through one of its operations, which takes one change stamp and ends in one
+// commit: listeners are told at once, the whole state is handed to the preference
+// store as one atomic write, and the sync hook is called.
+//
+// Views are computed from the lists; sorted views are cached until the next change.
+class FinanceStore : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Reads the stored state; never writes. A list whose text cannot be read loads
+    // empty, and its text is saved aside with the next commit (see unreadableLists()).
+    [[nodiscard]] static std::unique_ptr<FinanceStore> load(PreferenceStore *prefs, const Clock *clock,
+                                                            QObject *parent = nullptr);
+
+    // --- views (active wallet unless said otherwise) ---
+    [[nodiscard]] QList<Wallet> wallets() const;
+    [[nodiscard]] std::optional<Wallet> activeWallet() const;
+    [[nodiscard]] QString activeWalletId() const;
+    [[nodiscard]] QString baseCurrency() const;
+    [[nodiscard]] bool hasWallet() const;
+    [[nodiscard]] QList<Transaction> transactions() const;
+    [[nodiscard]] QList<Transaction> allTransactions() const;
+    [[nodiscard]] QList<Transaction> transactionsOf(const QString &walletId) const;
+    [[nodiscard]] QSet<QString> knownTransactionIds() const;
+    [[nodiscard]] ThemeMode themeMode() const { return m_themeMode; }
+
+    // The stored lists as they are, tombstones included, in list order.
+    [[nodiscard]] const QList<Wallet> &storedWallets() const { return m_wallets; }
+    [[nodiscard]] const QList<Transaction> &storedTransactions() const { return m_transactions; }
+    [[nodiscard]] const QList<Budget> &storedBudgets() const { return m_budgets; }
+    [[nodiscard]] const QList<Goal> &storedGoals() const { return m_goals; }
+    [[nodiscard]] const std::optional<QString> &storedActiveWalletId() const { return m_activeWalletId; }
+    [[nodiscard]] const std::optional<QString> &syncCursor() const { return m_syncCursor; }
+    [[nodiscard]] Instant lastPushAt() const { return m_lastPushAt; }
+
+    // Keys whose stored text could not be read at load, with the key it is saved under.
+    [[nodiscard]] const QHash<QString, QString> &unreadableLists() const { return m_unreadableBackupKeys; }
+
+    // --- transactions ---
+    void addTransaction(const Transaction &t);
+    void addTransactions(const QList<Transaction> &list);
+    void updateTransaction(const Transaction &t);
+    void deleteTransaction(const QString &id);
+    void restoreTransaction(const Transaction &t);
+
+    // --- wallets ---
+    Wallet addWallet(const QString &currency, const QString &name, std::optional<int> color = std::nullopt);
+    void updateWallet(const QString &id, int color, const QString &name);
+    bool changeWalletCurrency(const QString &id, const QString &to, double rate);
+    bool deleteWallet(const QString &id);
+    void setActiveWallet(const QString &id);
+    [[nodiscard]] int transactionCountFor(const QString &walletId) const;
+
+    // --- budgets ---
+    void setBudget(const Budget &budget);
+    [[nodiscard]] QList<Budget> budgetsIn(const QDate &date) const;
+    [[nodiscard]] std::optional<Budget> totalBudgetIn(const QDate &date) const;
+    [[nodiscard]] qint64 allocatedIn(const QDate &date) const;
+    [[nodiscard]] std::optional<Budget> budgetForIn(const QString &categoryId, const QDate &date) const;
+    [[nodiscard]] std::optional<Budget> monthOnlyBudget(const QString &categoryId, const QDate &date) const;
+    [[nodiscard]] std::optional<QString> budgetProblem(const QString &categoryId, qint64 limitMinor,
+                                                       const QDate &date) const;
+    [[nodiscard]] QList<Budget> budgets() const;
+    [[nodiscard]] std::optional<Budget> totalBudget() const;
+
+    // --- goals ---
+    [[nodiscard]] QList<Goal> goals() const;
+    [[nodiscard]] std::optional<Goal> goalById(const QString &id) const;
+    void saveGoal(const Goal &goal);
+    void addToGoal(const QString &id, qint64 amountMinor);
+    void deleteGoal(const QString &id);
+
+    // --- settings and bookkeeping ---
+    void setThemeMode(ThemeMode mode);
+    // Empties the ledger and the sync bookkeeping; keeps the theme.
+    void resetLocal();
+    // Replaces the whole ledger with restored records, keeping their own stamps.
+    // The sync bookkeeping starts over so that everything is exchanged again.
+    void replaceLedger(const QList<Wallet> &wallets, const QList<Transaction> &transactions,
+                       const QList<Budget> &budgets, const QList<Goal> &goals,
+                       const std::optional<QString> &activeWalletId);
+
+    // The change hook, called after every commit that changed records.
+    void setOnLocalChange(std::function<void()> hook) { m_onLocalChange = std::move(hook); }
+
+    [[nodiscard]] const Clock &clock() const { return *m_clock; }
+    [[nodiscard]] PreferenceStore *preferences() const { return m_prefs; }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    FinanceStore(PreferenceStore *prefs, const Clock *clock, QObject *parent);
+
+    void commit(bool dataChanged = true);
+    [[nodiscard]] Instant stamp();
+    [[nodiscard]] QDate today() const;
+    [[nodiscard]] QHash<QString, Budget> budgetsInEffect(const QDate &date, QList<QString> *order) const;
+    template<typename Record>
+    [[nodiscard]] qsizetype indexOf(const QList<Record> &list, const QString &id) const;
+
+    PreferenceStore *m_prefs = nullptr;
+    const Clock *m_clock = nullptr;
+
+    QList<Wallet> m_wallets;
+    QList<Transaction> m_transactions;
+    QList<Budget> m_budgets;
+    QList<Goal> m_goals;
+    std::optional<QString> m_activeWalletId;
+    ThemeMode m_themeMode = ThemeMode::system;
+    std::optional<QString> m_syncCursor;
+    Instant m_lastPushAt = Instant::epoch();
+    std::function<void()> m_onLocalChange;
+
+    qint64 m_lastStampMs = 0;
+
+    // Texts of lists that could not be read, saved aside with the next commit.
+    QHash<QString, QString> m_unreadableTexts;
+    QHash<QString, QString> m_unreadableBackupKeys;
+
+    // Sorted views, rebuilt after each change.
+    struct ViewCache;
+    mutable std::shared_ptr<ViewCache> m_cache;
+    [[nodiscard]] const ViewCache &cache() const;
+};

@@ -1,0 +1,202 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "finance/finance_keys.h"
+#include "ledger_fixtures.h"
+#include "records/record_json.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+using namespace Fixtures;
+
+namespace {
+
+TEST(FinanceStoreLoad, FirstStartIsEmptyAndWritesNothing)
+{
+    Ledger l;
+    const FinanceStore &s = *l.store;
+    EXPECT_TRUE(s.wallets().isEmpty());
+    EXPECT_FALSE(s.activeWallet());
+    EXPECT_EQ(s.activeWalletId(), QString());
+    EXPECT_EQ(s.baseCurrency(), QStringLiteral("INR"));
+    EXPECT_FALSE(s.hasWallet());
+    EXPECT_EQ(s.themeMode(), ThemeMode::system);
+    EXPECT_EQ(s.lastPushAt(), Instant::epoch());
+    EXPECT_EQ(l.prefs.commitCount(), 0);
+}
+
+TEST(FinanceStoreLoad, ToleratesBadBookkeepingValues)
+{
+    Ledger l;
+    l.prefs.seed(FinanceKeys::themeMode, QStringLiteral("sepia"));
+    l.prefs.seed(FinanceKeys::lastPushAt, QStringLiteral("last tuesday"));
+    l.prefs.seed(FinanceKeys::syncCursor, QStringLiteral("c42"));
+    l.reload();
+    EXPECT_EQ(l.store->themeMode(), ThemeMode::system);
+    EXPECT_EQ(l.store->lastPushAt(), Instant::epoch());
+    EXPECT_EQ(l.store->syncCursor(), QStringLiteral("c42"));
+}
+
+TEST(FinanceStoreLoad, RoundTripsTheWholeStateThroughPreferences)
+{
+    Ledger l;
+    const Wallet cash = l.store->addWallet(QStringLiteral("USD"), QStringLiteral("  Cash "));
+    l.store->addTransaction(transaction(cash.id, 1250, local(2025, 3, 1), TransactionType::income,
+                                        QStringLiteral("salary"), QStringLiteral("USD")));
+    l.store->setThemeMode(ThemeMode::dark);
+    l.reload();
+    ASSERT_EQ(l.store->wallets().size(), 1);
+    EXPECT_EQ(l.store->wallets().first().name, QStringLiteral("Cash"));
+    EXPECT_EQ(l.store->transactions().size(), 1);
+    EXPECT_EQ(l.store->themeMode(), ThemeMode::dark);
+    EXPECT_EQ(l.store->activeWalletId(), cash.id);
+    EXPECT_EQ(l.prefs.text(FinanceKeys::themeMode), QStringLiteral("dark"));
+}
+
+TEST(FinanceStoreLoad, UnreadableListLoadsEmptyAndItsTextIsKeptAside)
+{
+    Ledger l;
+    const Wallet w = l.store->addWallet(QStringLiteral("INR"), QStringLiteral("Main"));
+    l.store->addTransaction(transaction(w.id, 100, local(2025, 3, 1)));
+    const QString broken = QStringLiteral(R"([{"id":"x","walletId":"w","type":"expense"}])");
+    l.prefs.seed(FinanceKeys::transactions, broken);
+    l.reload();
+
+    EXPECT_TRUE(l.store->transactions().isEmpty());
+    EXPECT_EQ(l.store->wallets().size(), 1); // the other lists load normally
+    ASSERT_TRUE(l.store->unreadableLists().contains(QString(FinanceKeys::transactions)));
+    const QString backupKey = l.store->unreadableLists().value(QString(FinanceKeys::transactions));
+    EXPECT_TRUE(backupKey.startsWith(QLatin1String("kovani.transactions.v2.unreadable-")));
+    EXPECT_FALSE(l.prefs.contains(backupKey)); // loading writes nothing
+
+    l.store->setThemeMode(ThemeMode::light); // the next commit overwrites the key...
+    EXPECT_EQ(l.prefs.text(backupKey), broken); // ...after keeping the old text in the same write
+    EXPECT_EQ(l.prefs.text(FinanceKeys::transactions), QStringLiteral("[]"));
+}
+
+TEST(FinanceStoreViews, ActiveWalletFallsBackToTheFirstInSortOrder)
+{
+    Ledger l;
+    const Wallet a = l.store->addWallet(QStringLiteral("INR"), QStringLiteral("B wallet"));
+    const Wallet b = l.store->addWallet(QStringLiteral("INR"), QStringLiteral("A wallet"));
+    EXPECT_EQ(l.store->activeWalletId(), b.id);
+    l.prefs.seed(FinanceKeys::activeWallet, QStringLiteral("missing"));
+    l.reload();
+    EXPECT_EQ(l.store->activeWalletId(), a.id); // sortOrder 0 comes first
+
+    // Equal sort orders are ordered by name.
+    QList<Wallet> wallets = l.store->storedWallets();
+    wallets[1].sortOrder = 0;
+    l.prefs.seed(FinanceKeys::wallets, RecordJson::listToText(wallets));
+    l.reload();
+    EXPECT_EQ(l.store->wallets().first().id, b.id);
+    EXPECT_EQ(l.store->activeWalletId(), b.id);
+}
+
+TEST(FinanceStoreViews, TransactionsAreNewestFirstWithoutTombstones)
+{
+    Ledger l;
+    const Wallet a = l.store->addWallet(QStringLiteral("INR"), QStringLiteral("A"));
+    const Wallet b = l.store->addWallet(QStringLiteral("INR"), QStringLiteral("B"));
+    const Transaction old = transaction(a.id, 1, local(2025, 1, 1));
+    const Transaction mid = transaction(b.id, 2, local(2025, 2, 1));
+    const Transaction recent = transaction(a.id, 3, local(2025, 3, 1));
+    const Transaction gone = transaction(a.id, 4, local(2025, 3, 2));
+    l.store->addTransactions({old, mid, recent, gone});
+    l.store->deleteTransaction(gone.id);
+    l.store->setActiveWallet(a.id);
+
+    const auto ids = [](const QList<Transaction> &list) {
+        QStringList out;
+        for (const auto &t : list)
+            out << t.id;
+        return out;
+    };
+    EXPECT_EQ(ids(l.store->transactions()), (QStringList{recent.id, old.id}));
+    EXPECT_EQ(ids(l.store->allTransactions()), (QStringList{recent.id, mid.id, old.id}));
+    EXPECT_EQ(ids(l.store->transactionsOf(b.id)), QStringList{mid.id});
+    EXPECT_TRUE(l.store->knownTransactionIds().contains(gone.id));
+    EXPECT_EQ(l.store->transactionCountFor(a.id), 2);
+}
+
+TEST(FinanceStoreCommit, NotifiesWritesOnceAndCallsTheHookOnlyForDataChanges)
+{
+    Ledger l;
+    int hookCalls = 0;
+    l.store->setOnLocalChange([&] { ++hookCalls; });
+    QSignalSpy changed(l.store.get(), &FinanceStore::changed);
+
+    const Wallet a = l.store->addWallet(QStringLiteral("INR"), QStringLiteral("A"));
+    const Wallet b = l.store->addWallet(QStringLiteral("INR"), QStringLiteral("B"));
+    EXPECT_EQ(hookCalls, 2);
+    EXPECT_EQ(l.prefs.commitCount(), 2);
+
+    l.store->setActiveWallet(a.id);
+    l.store->setThemeMode(ThemeMode::dark);
+    EXPECT_EQ(hookCalls, 2);
+    EXPECT_EQ(l.prefs.commitCount(), 4);
+    EXPECT_EQ(changed.count(), 4);
+    EXPECT_EQ(l.prefs.text(FinanceKeys::activeWallet), a.id);
+
+    l.store->setActiveWallet(QStringLiteral("nope"));
+    l.store->deleteWallet(a.id);
+    l.store->setActiveWallet(a.id); // deleted: nothing happens
+    EXPECT_EQ(l.store->activeWalletId(), b.id);
+    EXPECT_EQ(l.prefs.commitCount(), 5);
+}
+
+TEST(FinanceStoreCommit, ResetKeepsThemeAndRemovesActiveWalletAndCursor)
+{
+    Ledger l;
+    l.prefs.seed(FinanceKeys::syncCursor, QStringLiteral("c1"));
+    l.prefs.seed(FinanceKeys::lastPushAt, QStringLiteral("2025-03-01T00:00:00.000Z"));
+    l.reload();
+    l.store->addWallet(QStringLiteral("INR"), QStringLiteral("A"));
+    l.store->setThemeMode(ThemeMode::light);
+    int hookCalls = 0;
+    l.store->setOnLocalChange([&] { ++hookCalls; });
+
+    l.store->resetLocal();
+    EXPECT_EQ(hookCalls, 0);
+    EXPECT_TRUE(l.store->storedWallets().isEmpty());
+    EXPECT_EQ(l.store->themeMode(), ThemeMode::light);
+    EXPECT_FALSE(l.prefs.contains(FinanceKeys::activeWallet));
+    EXPECT_FALSE(l.prefs.contains(FinanceKeys::syncCursor));
+    EXPECT_EQ(l.prefs.text(FinanceKeys::lastPushAt), QStringLiteral("1970-01-01T00:00:00.000Z"));
+    EXPECT_EQ(l.prefs.text(FinanceKeys::wallets), QStringLiteral("[]"));
+}
+
+TEST(FinanceStoreCommit, StampsStrictlyIncreaseWithinOneMillisecond)
+{
+    Ledger l;
+    const Wallet w = l.store->addWallet(QStringLiteral("INR"), QStringLiteral("A"));
+    const Transaction t = transaction(w.id, 100, local(2025, 3, 1));
+    l.store->addTransaction(t);
+    l.store->updateTransaction(t.copyWith(Instant(), {.amountMinor = 200}));
+    const auto stamps = [&] {
+        return std::pair{*l.store->storedWallets().first().updatedAt, *l.store->storedTransactions().first().updatedAt};
+    }();
+    EXPECT_EQ(stamps.second.milliseconds() - stamps.first.milliseconds(), 2);
+    EXPECT_EQ(stamps.first, l.clock.now()); // the clock's own millisecond first
+
+    l.clock.advanceMilliseconds(60'000);
+    l.store->deleteTransaction(t.id);
+    EXPECT_EQ(*l.store->storedTransactions().first().updatedAt, l.clock.now());
+}
+
+TEST(FinanceStoreCommit, SaveErrorIsReportedAndLaterCommitsCatchUp)
+{
+    Ledger l;
+    l.prefs.setFailure(QStringLiteral("disk full"));
+    const Wallet w = l.store->addWallet(QStringLiteral("INR"), QStringLiteral("A"));
+    EXPECT_EQ(l.prefs.saveError(), QStringLiteral("disk full"));
+    EXPECT_FALSE(l.prefs.contains(FinanceKeys::wallets));
+    l.prefs.setFailure({});
+    l.store->setThemeMode(ThemeMode::dark);
+    EXPECT_TRUE(l.prefs.saveError().isEmpty());
+    l.reload();
+    ASSERT_TRUE(l.store->activeWallet());
+    EXPECT_EQ(l.store->activeWallet()->id, w.id);
+}
+
+} // namespace
