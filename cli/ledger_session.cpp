@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ledger_session.h"
+
+#include "prefs/sqlite_preference_store.h"
+
+LedgerSession::LedgerSession(const QString &dataFolder, const Clock *clock)
+{
+    auto opened = SqlitePreferenceStore::open(dataFolder);
+    if (!opened.store) {
+        m_error = opened.error;
+        return;
+    }
+    m_warning = opened.warning;
+    m_prefs = std::move(opened.store);
+    m_store = FinanceStore::load(m_prefs.get(), clock);
+}
+
+LedgerSession::~LedgerSession()
+{
+    m_store.reset();
+    if (m_prefs)
+        m_prefs->flush();
+}
+
+bool LedgerSession::save()
+{
+    if (!m_prefs)
+        return false;
+    if (m_prefs->flush())
+        return true;
+    m_error = m_prefs->saveError();
+    return false;
+}
