@@ -28,7 +28,7 @@ int runSummaryCommand(const QStringList &args, CliContext &ctx)
     }
     io.out << "Wallets: " << store->wallets().size() << ", active: " << active->name << " (" << active->currency
            << ")" << Qt::endl;
-    const QList<Transaction> list = store->transactions();
+    const TransactionView list = store->transactions();
     io.out << "Transactions in " << active->name << ": " << list.size() << Qt::endl;
     for (qsizetype i = 0; i < std::min<qsizetype>(kLatest, list.size()); ++i)
         io.out << "  " << RecordText::transaction(list.at(i)) << Qt::endl;

@@ -93,7 +93,7 @@ int list(const CliArgs &a, CliContext &ctx)
     if (!store)
         return ExitFailure;
     const auto wallet = a.option(QStringLiteral("--wallet"));
-    const QList<Transaction> list = wallet ? store->transactionsOf(*wallet) : store->transactions();
+    const TransactionView list = wallet ? store->transactionsOf(*wallet) : store->transactions();
     if (a.flag(QStringLiteral("--json"))) {
         io.out << RecordJson::listToText(list) << Qt::endl;
         return ExitOk;

@@ -45,3 +45,6 @@ struct Budget
     // A stored "id" is ignored: the id is always derived.
     [[nodiscard]] static Budget fromJson(const QJsonObject &o);
 };
+
+// Members are Qt-relocatable values, so lists of records move by memcpy when they grow.
+Q_DECLARE_TYPEINFO(Budget, Q_RELOCATABLE_TYPE);

@@ -53,3 +53,6 @@ struct Goal
     // YYYY-MM-DD, year padded to four digits.
     [[nodiscard]] static QString dateText(const QDate &date);
 };
+
+// Members are Qt-relocatable values, so lists of records move by memcpy when they grow.
+Q_DECLARE_TYPEINFO(Goal, Q_RELOCATABLE_TYPE);

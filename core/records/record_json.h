@@ -30,14 +30,14 @@ template<typename Record>
     return w.take();
 }
 
-// The JSON array text of a list, in list order.
-template<typename Record>
-[[nodiscard]] QString listToText(const QList<Record> &list)
+// The JSON array text of a list (or any sized range of records), in its order.
+template<typename Records>
+[[nodiscard]] QString listToText(const Records &list)
 {
     JsonWriter w;
     w.reserve(list.size() * 320 + 2);
     w.beginArray();
-    for (const Record &r : list)
+    for (const auto &r : list)
         r.writeJson(w);
     w.endArray();
     return w.take();

@@ -46,3 +46,6 @@ struct Transaction
     // Throws RecordError when a required key is missing, null or of the wrong kind.
     [[nodiscard]] static Transaction fromJson(const QJsonObject &o);
 };
+
+// Members are Qt-relocatable values, so lists of records move by memcpy when they grow.
+Q_DECLARE_TYPEINFO(Transaction, Q_RELOCATABLE_TYPE);

@@ -35,3 +35,6 @@ struct Wallet
     [[nodiscard]] QJsonObject toJson() const;
     [[nodiscard]] static Wallet fromJson(const QJsonObject &o);
 };
+
+// Members are Qt-relocatable values, so lists of records move by memcpy when they grow.
+Q_DECLARE_TYPEINFO(Wallet, Q_RELOCATABLE_TYPE);

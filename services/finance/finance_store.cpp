@@ -11,14 +11,6 @@
 
 #include <algorithm>
 
-struct FinanceStore::ViewCache
-{
-    QList<Wallet> wallets;
-    QList<Transaction> allTransactions;
-    QList<Transaction> activeTransactions;
-    QString activeWalletId;
-};
-
 namespace {
 
 // Reads one stored list. A missing key is an empty list; text that cannot be read
@@ -41,11 +33,6 @@ QList<Record> decodeList(const PreferenceStore &prefs, QLatin1StringView key, QS
         *reason = QString::fromStdString(e.what());
         return {};
     }
-}
-
-bool newestFirst(const Transaction &a, const Transaction &b)
-{
-    return a.occurredAt > b.occurredAt;
 }
 
 } // namespace
@@ -87,6 +74,9 @@ std::unique_ptr<FinanceStore> FinanceStore::load(PreferenceStore *prefs, const C
     decode(store->m_budgets, FinanceKeys::budgets);
     decode(store->m_goals, FinanceKeys::goals);
 
+    // Headroom, so that the first additions after start do not reallocate the whole ledger.
+    store->m_transactions.reserve(store->m_transactions.size() + 4096);
+
     store->m_activeWalletId = p.text(FinanceKeys::activeWallet);
     store->m_syncCursor = p.text(FinanceKeys::syncCursor);
     return store;
@@ -94,7 +84,9 @@ std::unique_ptr<FinanceStore> FinanceStore::load(PreferenceStore *prefs, const C
 
 void FinanceStore::commit(bool dataChanged)
 {
-    m_cache.reset();
+    m_walletCache.reset();
+    if (!std::exchange(m_orderKept, false))
+        m_order.reset();
     Q_EMIT changed();
 
     // Snapshots are O(1): the lists are implicitly shared and records are immutable.
@@ -142,57 +134,60 @@ QDate FinanceStore::today() const
     return m_clock->now().toLocal().date();
 }
 
-const FinanceStore::ViewCache &FinanceStore::cache() const
+const FinanceStore::WalletCache &FinanceStore::walletCache() const
 {
-    if (m_cache)
-        return *m_cache;
-    auto c = std::make_shared<ViewCache>();
-
+    if (m_walletCache)
+        return *m_walletCache;
+    WalletCache c;
     for (const Wallet &w : m_wallets) {
         if (!w.deleted)
-            c->wallets.append(w);
+            c.wallets.append(w);
     }
-    std::stable_sort(c->wallets.begin(), c->wallets.end(), [](const Wallet &a, const Wallet &b) {
+    std::stable_sort(c.wallets.begin(), c.wallets.end(), [](const Wallet &a, const Wallet &b) {
         if (a.sortOrder != b.sortOrder)
             return a.sortOrder < b.sortOrder;
         return a.name < b.name; // UTF-16 code unit order
     });
-
-    if (!c->wallets.isEmpty()) {
-        c->activeWalletId = c->wallets.first().id;
+    if (!c.wallets.isEmpty()) {
+        c.activeWalletId = c.wallets.first().id;
         if (m_activeWalletId) {
-            for (const Wallet &w : std::as_const(c->wallets)) {
-                if (w.id == *m_activeWalletId) {
-                    c->activeWalletId = w.id;
-                    break;
-                }
+            for (const Wallet &w : std::as_const(c.wallets)) {
+                if (w.id == *m_activeWalletId)
+                    c.activeWalletId = w.id;
             }
         }
     }
+    m_walletCache = std::move(c);
+    return *m_walletCache;
+}
 
-    c->allTransactions.reserve(m_transactions.size());
-    for (const Transaction &t : m_transactions) {
-        if (!t.deleted)
-            c->allTransactions.append(t);
+const TransactionOrder &FinanceStore::order() const
+{
+    const QString &active = walletCache().activeWalletId;
+    if (!m_order || m_order->activeWalletId() != active) {
+        m_order.emplace();
+        m_order->rebuild(m_transactions, active);
     }
-    std::stable_sort(c->allTransactions.begin(), c->allTransactions.end(), newestFirst);
-    for (const Transaction &t : std::as_const(c->allTransactions)) {
-        if (t.walletId == c->activeWalletId)
-            c->activeTransactions.append(t);
-    }
+    return *m_order;
+}
 
-    m_cache = std::move(c);
-    return *m_cache;
+void FinanceStore::replaceTransaction(qsizetype index, const Transaction &t)
+{
+    const Transaction previous = std::exchange(m_transactions[index], t);
+    if (m_order) {
+        m_order->replaced(m_transactions, qint32(index), previous);
+        m_orderKept = true;
+    }
 }
 
 QList<Wallet> FinanceStore::wallets() const
 {
-    return cache().wallets;
+    return walletCache().wallets;
 }
 
 std::optional<Wallet> FinanceStore::activeWallet() const
 {
-    const ViewCache &c = cache();
+    const WalletCache &c = walletCache();
     for (const Wallet &w : c.wallets) {
         if (w.id == c.activeWalletId)
             return w;
@@ -202,7 +197,7 @@ std::optional<Wallet> FinanceStore::activeWallet() const
 
 QString FinanceStore::activeWalletId() const
 {
-    return cache().activeWalletId;
+    return walletCache().activeWalletId;
 }
 
 QString FinanceStore::baseCurrency() const
@@ -213,29 +208,29 @@ QString FinanceStore::baseCurrency() const
 
 bool FinanceStore::hasWallet() const
 {
-    return !cache().wallets.isEmpty();
+    return !walletCache().wallets.isEmpty();
 }
 
-QList<Transaction> FinanceStore::transactions() const
+TransactionView FinanceStore::transactions() const
 {
-    return cache().activeTransactions;
+    return {&m_transactions, order().active()};
 }
 
-QList<Transaction> FinanceStore::allTransactions() const
+TransactionView FinanceStore::allTransactions() const
 {
-    return cache().allTransactions;
+    return {&m_transactions, order().all()};
 }
 
-QList<Transaction> FinanceStore::transactionsOf(const QString &walletId) const
+TransactionView FinanceStore::transactionsOf(const QString &walletId) const
 {
-    if (walletId == cache().activeWalletId)
-        return cache().activeTransactions;
-    QList<Transaction> out;
-    for (const Transaction &t : cache().allTransactions) {
-        if (t.walletId == walletId)
-            out.append(t);
+    if (walletId == order().activeWalletId())
+        return transactions();
+    QList<qint32> indices;
+    for (qint32 i : order().all()) {
+        if (m_transactions.at(i).walletId == walletId)
+            indices.append(i);
     }
-    return out;
+    return {&m_transactions, indices};
 }
 
 QSet<QString> FinanceStore::knownTransactionIds() const

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "finance/theme_mode.h"
+#include "finance/transaction_order.h"
+#include "finance/transaction_view.h"
 #include "records/budget.h"
 #include "records/goal.h"
 #include "records/transaction.h"
@@ -25,7 +27,9 @@ class PreferenceStore;
 // commit: listeners are told at once, the whole state is handed to the preference
 // store as one atomic write, and the sync hook is called.
 //
-// Views are computed from the lists; sorted views are cached until the next change.
+// Views are computed from the lists. Their sort orders are kept between changes and
+// updated in place when a change touches one transaction, so that screens can ask
+// for them on every rebuild of a large ledger.
 class FinanceStore : public QObject
 {
     Q_OBJECT
@@ -42,9 +46,10 @@ public:
     [[nodiscard]] QString activeWalletId() const;
     [[nodiscard]] QString baseCurrency() const;
     [[nodiscard]] bool hasWallet() const;
-    [[nodiscard]] QList<Transaction> transactions() const;
-    [[nodiscard]] QList<Transaction> allTransactions() const;
-    [[nodiscard]] QList<Transaction> transactionsOf(const QString &walletId) const;
+    // Live transactions, newest occurredAt first. See TransactionView for how long a view lasts.
+    [[nodiscard]] TransactionView transactions() const;
+    [[nodiscard]] TransactionView allTransactions() const;
+    [[nodiscard]] TransactionView transactionsOf(const QString &walletId) const;
     [[nodiscard]] QSet<QString> knownTransactionIds() const;
     [[nodiscard]] ThemeMode themeMode() const { return m_themeMode; }
 
@@ -142,8 +147,18 @@ private:
     QHash<QString, QString> m_unreadableTexts;
     QHash<QString, QString> m_unreadableBackupKeys;
 
-    // Sorted views, rebuilt after each change.
-    struct ViewCache;
-    mutable std::shared_ptr<ViewCache> m_cache;
-    [[nodiscard]] const ViewCache &cache() const;
+    // Replaces one stored transaction and keeps the sort order current.
+    void replaceTransaction(qsizetype index, const Transaction &t);
+
+    struct WalletCache
+    {
+        QList<Wallet> wallets; // live, in sort order
+        QString activeWalletId;
+    };
+    [[nodiscard]] const WalletCache &walletCache() const;
+    [[nodiscard]] const TransactionOrder &order() const;
+
+    mutable std::optional<WalletCache> m_walletCache;
+    mutable std::optional<TransactionOrder> m_order;
+    bool m_orderKept = false; // the operation being committed updated m_order itself
 };

@@ -26,6 +26,10 @@ std::optional<qint64> convertAmount(qint64 amount, int fromDigits, int toDigits,
 void FinanceStore::addTransaction(const Transaction &t)
 {
     m_transactions.append(t.copyWith(stamp()));
+    if (m_order) {
+        m_order->appended(m_transactions, qint32(m_transactions.size() - 1));
+        m_orderKept = true;
+    }
     commit();
 }
 
@@ -43,7 +47,7 @@ void FinanceStore::updateTransaction(const Transaction &t)
     const qsizetype i = indexOf(m_transactions, t.id);
     if (i < 0)
         return;
-    m_transactions[i] = t.copyWith(stamp());
+    replaceTransaction(i, t.copyWith(stamp()));
     commit();
 }
 
@@ -52,7 +56,7 @@ void FinanceStore::deleteTransaction(const QString &id)
     const qsizetype i = indexOf(m_transactions, id);
     if (i < 0)
         return;
-    m_transactions[i] = m_transactions.at(i).copyWith(stamp(), {.deleted = true});
+    replaceTransaction(i, m_transactions.at(i).copyWith(stamp(), {.deleted = true}));
     commit();
 }
 
@@ -61,7 +65,7 @@ void FinanceStore::restoreTransaction(const Transaction &t)
     const qsizetype i = indexOf(m_transactions, t.id);
     if (i < 0)
         return;
-    m_transactions[i] = m_transactions.at(i).copyWith(stamp(), {.deleted = false});
+    replaceTransaction(i, m_transactions.at(i).copyWith(stamp(), {.deleted = false}));
     commit();
 }
 

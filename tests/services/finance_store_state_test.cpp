@@ -106,7 +106,7 @@ TEST(FinanceStoreViews, TransactionsAreNewestFirstWithoutTombstones)
     l.store->deleteTransaction(gone.id);
     l.store->setActiveWallet(a.id);
 
-    const auto ids = [](const QList<Transaction> &list) {
+    const auto ids = [](const TransactionView &list) {
         QStringList out;
         for (const auto &t : list)
             out << t.id;

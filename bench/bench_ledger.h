@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "finance/finance_keys.h"
+#include "prefs/preference_store.h"
+#include "records/record_json.h"
+#include "records/transaction.h"
+#include "records/uuid.h"
+#include "records/wallet.h"
+
+#include <QHash>
+#include <QRandomGenerator>
+
+// A realistic ledger for the benchmarks: one wallet, `count` transactions spread over
+// ten years, with a handful of merchants and categories.
+struct BenchLedger
+{
+    Wallet wallet;
+    QList<Transaction> transactions;
+
+    explicit BenchLedger(int count)
+    {
+        wallet.id = newUuid();
+        wallet.name = QStringLiteral("Main");
+        wallet.currency = QStringLiteral("INR");
+        wallet.updatedAt = Instant::fromMilliseconds(1'700'000'000'000);
+        static const char *const kMerchants[] = {"Swiggy", "Uber", "Amazon", "Big Basket", "Netflix", "Landlord",
+                                                 "Airtel", "Starbucks", "Apollo Pharmacy", "Acme Corp"};
+        static const char *const kCategories[] = {"food", "transport", "online_shopping", "groceries", "subscriptions",
+                                                  "housing", "bills", "snacks", "health", "salary"};
+        QRandomGenerator rng(42);
+        const qint64 start = 1'450'000'000'000; // late 2015
+        const qint64 span = 10LL * 365 * 24 * 3600 * 1000;
+        transactions.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            const int k = int(rng.bounded(10));
+            Transaction t;
+            t.id = newUuid();
+            t.walletId = wallet.id;
+            t.type = k == 9 ? TransactionType::income : TransactionType::expense;
+            t.amountMinor = qint64(rng.bounded(100, 5'000'000));
+            t.currency = wallet.currency;
+            t.categoryId = QString::fromLatin1(kCategories[k]);
+            t.merchant = QString::fromLatin1(kMerchants[k]);
+            t.occurredAt = Instant::fromMilliseconds(start + qint64(rng.generateDouble() * double(span)));
+            t.note = i % 7 == 0 ? QStringLiteral("split with friends") : QString();
+            t.createdAt = t.occurredAt;
+            t.updatedAt = t.occurredAt;
+            transactions.append(t);
+        }
+    }
+
+    // The stored texts, as a previous run would have left them.
+    void seed(const std::function<void(QLatin1StringView, QString)> &put) const
+    {
+        put(FinanceKeys::wallets, RecordJson::listToText(QList<Wallet>{wallet}));
+        put(FinanceKeys::transactions, RecordJson::listToText(transactions));
+        put(FinanceKeys::budgets, QStringLiteral("[]"));
+        put(FinanceKeys::goals, QStringLiteral("[]"));
+        put(FinanceKeys::activeWallet, wallet.id);
+    }
+};
+
+// Keeps values in memory and drops commit builders unrun, so a benchmark measures
+// only what happens on the calling thread.
+class DiscardingPreferenceStore final : public PreferenceStore
+{
+public:
+    [[nodiscard]] std::optional<PreferenceValue> value(const QString &key) const override
+    {
+        const auto it = values.constFind(key);
+        return it == values.constEnd() ? std::nullopt : std::optional<PreferenceValue>(*it);
+    }
+    void commit(PreferenceBatchBuilder) override {}
+    bool flush() override { return true; }
+
+    QHash<QString, PreferenceValue> values;
+};
