@@ -27,9 +27,9 @@ const BenchLedger &ledger(int count)
 // A data folder holding the ledger, opened durably.
 struct DiskLedger
 {
-    explicit DiskLedger(int count)
+    explicit DiskLedger(int count, const QString &folder = {})
     {
-        auto opened = SqlitePreferenceStore::open(dir.path());
+        auto opened = SqlitePreferenceStore::open(folder.isEmpty() ? dir.path() : folder);
         prefs = std::move(opened.store);
         PreferenceBatch batch;
         ledger(count).seed([&](QLatin1StringView key, QString value) { batch.set(key, std::move(value)); });
@@ -69,18 +69,15 @@ void BM_LoadDecode(benchmark::State &state)
 void BM_LoadFromDisk(benchmark::State &state)
 {
     QTemporaryDir dir;
-    {
-        DiskLedger seeded(int(state.range(0)));
-        dir.setAutoRemove(false);
-        QFile::copy(seeded.prefs->filePath(), dir.filePath(QStringLiteral("preferences.sqlite")));
-    }
+    { DiskLedger seeded(int(state.range(0)), dir.path()); } // closed: everything is in the file
     SystemClock clock;
     for (auto _ : state) {
         auto opened = SqlitePreferenceStore::open(dir.path());
         auto store = FinanceStore::load(opened.store.get(), &clock);
+        if (store->storedTransactions().size() != state.range(0))
+            state.SkipWithError("the ledger did not load");
         benchmark::DoNotOptimize(store->transactions().size());
     }
-    dir.remove();
 }
 
 // One durable ledger per size, kept across repetitions: every repetition times one commit.
@@ -164,8 +161,8 @@ void BM_ViewsUnchanged(benchmark::State &state)
 
 BENCHMARK(BM_LoadDecode)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadFromDisk)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AddTransactionUiThread)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(31)->UseManualTime();
-BENCHMARK(BM_AddTransactionBackgroundWrite)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9);
+BENCHMARK(BM_AddTransactionUiThread)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(31)->ReportAggregatesOnly(true)->UseManualTime();
+BENCHMARK(BM_AddTransactionBackgroundWrite)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_AddTransactionStoreOnly)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewsAfterChange)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ViewsUnchanged)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);

@@ -66,6 +66,11 @@ QJsonObject Budget::toJson() const
 
 Budget Budget::fromJson(const QJsonObject &o)
 {
+    return RecordJson::fromObject<Budget>(o);
+}
+
+Budget Budget::fromJson(const FlatJsonObject &o)
+{
     Budget b;
     b.walletId = requiredText(o, QLatin1String("walletId"));
     b.categoryId = requiredText(o, QLatin1String("categoryId"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "json/json_reader.h"
 #include "json/json_writer.h"
 #include "time/instant.h"
 
@@ -44,6 +45,7 @@ struct Budget
     [[nodiscard]] QJsonObject toJson() const;
     // A stored "id" is ignored: the id is always derived.
     [[nodiscard]] static Budget fromJson(const QJsonObject &o);
+    [[nodiscard]] static Budget fromJson(const FlatJsonObject &o);
 };
 
 // Members are Qt-relocatable values, so lists of records move by memcpy when they grow.

@@ -110,6 +110,11 @@ QJsonObject Goal::toJson() const
 
 Goal Goal::fromJson(const QJsonObject &o)
 {
+    return RecordJson::fromObject<Goal>(o);
+}
+
+Goal Goal::fromJson(const FlatJsonObject &o)
+{
     Goal g;
     g.id = requiredText(o, QLatin1String("id"));
     g.walletId = requiredText(o, QLatin1String("walletId"));
@@ -117,9 +122,10 @@ Goal Goal::fromJson(const QJsonObject &o)
     g.targetMinor = requiredInteger(o, QLatin1String("targetMinor"));
     g.savedMinor = optionalInteger(o, QLatin1String("savedMinor"));
     g.currency = requiredText(o, QLatin1String("currency"));
-    const QJsonValue date = o.value(QLatin1String("targetDate"));
-    g.targetDate = parseTargetDate(date.isString() ? std::optional<QString>(date.toString())
-                                                   : std::nullopt);
+    const FlatJsonObject::Member *date = o.find(QLatin1String("targetDate"));
+    g.targetDate = parseTargetDate(date && date->kind == FlatJsonObject::Kind::string
+                                       ? std::optional<QString>(FlatJsonObject::text(*date))
+                                       : std::nullopt);
     g.icon = int(std::clamp<qint64>(optionalInteger(o, QLatin1String("icon")),
                                     std::numeric_limits<int>::min(),
                                     std::numeric_limits<int>::max()));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "json/json_reader.h"
 #include "json/json_writer.h"
 #include "time/instant.h"
 
@@ -50,6 +51,7 @@ struct Goal
     void writeJson(JsonWriter &w) const;
     [[nodiscard]] QJsonObject toJson() const;
     [[nodiscard]] static Goal fromJson(const QJsonObject &o);
+    [[nodiscard]] static Goal fromJson(const FlatJsonObject &o);
     // YYYY-MM-DD, year padded to four digits.
     [[nodiscard]] static QString dateText(const QDate &date);
 };

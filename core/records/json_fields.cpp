@@ -3,7 +3,6 @@
 
 #include "records/record_error.h"
 
-#include <cmath>
 
 namespace JsonFields {
 
@@ -15,94 +14,93 @@ namespace {
                       + why);
 }
 
-// Whole numbers only, and only where a double holds them exactly.
-std::optional<qint64> integerOf(const QJsonValue &v)
+using Kind = FlatJsonObject::Kind;
+
+// The member, or none when it is missing or null.
+const FlatJsonObject::Member *present(const FlatJsonObject &o, QLatin1StringView key)
 {
-    if (!v.isDouble())
-        return std::nullopt;
-    const double d = v.toDouble();
-    if (!std::isfinite(d) || std::floor(d) != d || std::fabs(d) > 9007199254740992.0)
-        return std::nullopt;
-    return v.toInteger();
+    const FlatJsonObject::Member *m = o.find(key);
+    return m && m->kind != Kind::null ? m : nullptr;
 }
 
 } // namespace
 
-QString requiredText(const QJsonObject &o, QLatin1StringView key)
+QString requiredText(const FlatJsonObject &o, QLatin1StringView key)
 {
-    const QJsonValue v = o.value(key);
-    if (v.isUndefined() || v.isNull())
+    const FlatJsonObject::Member *m = present(o, key);
+    if (!m)
         fail(key, "is missing");
-    if (!v.isString())
+    if (m->kind != Kind::string)
         fail(key, "is not a text");
-    return v.toString();
+    return FlatJsonObject::text(*m);
 }
 
-qint64 requiredInteger(const QJsonObject &o, QLatin1StringView key)
+qint64 requiredInteger(const FlatJsonObject &o, QLatin1StringView key)
 {
-    const QJsonValue v = o.value(key);
-    if (v.isUndefined() || v.isNull())
+    const FlatJsonObject::Member *m = present(o, key);
+    if (!m)
         fail(key, "is missing");
-    const auto i = integerOf(v);
+    const auto i = FlatJsonObject::integer(*m);
     if (!i)
         fail(key, "is not a whole number");
     return *i;
 }
 
-Instant requiredInstant(const QJsonObject &o, QLatin1StringView key)
+Instant requiredInstant(const FlatJsonObject &o, QLatin1StringView key)
 {
-    const QString text = requiredText(o, key);
-    const auto i = Instant::parse(text);
+    const FlatJsonObject::Member *m = present(o, key);
+    if (!m)
+        fail(key, "is missing");
+    if (m->kind != Kind::string)
+        fail(key, "is not a text");
+    // Instants never need escapes; parse them where they stand.
+    const auto i = m->escaped ? Instant::parse(FlatJsonObject::text(*m)) : Instant::parse(m->raw);
     if (!i)
         fail(key, "is not a date and time");
     return *i;
 }
 
-QString optionalText(const QJsonObject &o, QLatin1StringView key)
+QString optionalText(const FlatJsonObject &o, QLatin1StringView key)
 {
     return optionalTextOrNone(o, key).value_or(QString());
 }
 
-std::optional<QString> optionalTextOrNone(const QJsonObject &o, QLatin1StringView key)
+std::optional<QString> optionalTextOrNone(const FlatJsonObject &o, QLatin1StringView key)
 {
-    const QJsonValue v = o.value(key);
-    if (v.isUndefined() || v.isNull())
+    const FlatJsonObject::Member *m = present(o, key);
+    if (!m)
         return std::nullopt;
-    if (!v.isString())
+    if (m->kind != Kind::string)
         fail(key, "is not a text");
-    return v.toString();
+    return FlatJsonObject::text(*m);
 }
 
-qint64 optionalInteger(const QJsonObject &o, QLatin1StringView key)
+qint64 optionalInteger(const FlatJsonObject &o, QLatin1StringView key)
 {
-    const QJsonValue v = o.value(key);
-    if (v.isUndefined() || v.isNull())
+    const FlatJsonObject::Member *m = present(o, key);
+    if (!m)
         return 0;
-    const auto i = integerOf(v);
+    const auto i = FlatJsonObject::integer(*m);
     if (!i)
         fail(key, "is not a whole number");
     return *i;
 }
 
-bool optionalBool(const QJsonObject &o, QLatin1StringView key)
+bool optionalBool(const FlatJsonObject &o, QLatin1StringView key)
 {
-    const QJsonValue v = o.value(key);
-    if (v.isUndefined() || v.isNull())
+    const FlatJsonObject::Member *m = present(o, key);
+    if (!m)
         return false;
-    if (!v.isBool())
+    if (m->kind != Kind::boolean)
         fail(key, "is not true or false");
-    return v.toBool();
+    return m->raw == u"true";
 }
 
-std::optional<Instant> optionalInstant(const QJsonObject &o, QLatin1StringView key)
+std::optional<Instant> optionalInstant(const FlatJsonObject &o, QLatin1StringView key)
 {
-    const auto text = optionalTextOrNone(o, key);
-    if (!text)
+    if (!present(o, key))
         return std::nullopt;
-    const auto i = Instant::parse(*text);
-    if (!i)
-        fail(key, "is not a date and time");
-    return i;
+    return requiredInstant(o, key);
 }
 
 QJsonValue instantOrNull(const std::optional<Instant> &i)

@@ -4,7 +4,8 @@
 #include "json/json_writer.h"
 #include "time/instant.h"
 
-#include <QJsonObject>
+#include "json/json_reader.h"
+
 #include <QJsonValue>
 #include <QString>
 
@@ -15,15 +16,15 @@
 // give their default for a missing or null key.
 namespace JsonFields {
 
-[[nodiscard]] QString requiredText(const QJsonObject &o, QLatin1StringView key);
-[[nodiscard]] qint64 requiredInteger(const QJsonObject &o, QLatin1StringView key);
-[[nodiscard]] Instant requiredInstant(const QJsonObject &o, QLatin1StringView key);
+[[nodiscard]] QString requiredText(const FlatJsonObject &o, QLatin1StringView key);
+[[nodiscard]] qint64 requiredInteger(const FlatJsonObject &o, QLatin1StringView key);
+[[nodiscard]] Instant requiredInstant(const FlatJsonObject &o, QLatin1StringView key);
 
-[[nodiscard]] QString optionalText(const QJsonObject &o, QLatin1StringView key);
-[[nodiscard]] std::optional<QString> optionalTextOrNone(const QJsonObject &o, QLatin1StringView key);
-[[nodiscard]] qint64 optionalInteger(const QJsonObject &o, QLatin1StringView key);
-[[nodiscard]] bool optionalBool(const QJsonObject &o, QLatin1StringView key);
-[[nodiscard]] std::optional<Instant> optionalInstant(const QJsonObject &o, QLatin1StringView key);
+[[nodiscard]] QString optionalText(const FlatJsonObject &o, QLatin1StringView key);
+[[nodiscard]] std::optional<QString> optionalTextOrNone(const FlatJsonObject &o, QLatin1StringView key);
+[[nodiscard]] qint64 optionalInteger(const FlatJsonObject &o, QLatin1StringView key);
+[[nodiscard]] bool optionalBool(const FlatJsonObject &o, QLatin1StringView key);
+[[nodiscard]] std::optional<Instant> optionalInstant(const FlatJsonObject &o, QLatin1StringView key);
 
 [[nodiscard]] QJsonValue instantOrNull(const std::optional<Instant> &i);
 void writeInstantOrNull(JsonWriter &w, const std::optional<Instant> &i);

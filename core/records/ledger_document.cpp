@@ -5,22 +5,9 @@
 #include "records/record_error.h"
 #include "records/record_json.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSet>
 
 namespace {
-
-QJsonDocument parse(const QString &text)
-{
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError)
-        throw RecordError("not valid JSON: " + error.errorString().toStdString() + " at offset "
-                          + std::to_string(error.offset));
-    return doc;
-}
 
 template<typename Record>
 QString idOf(const Record &r)
@@ -31,37 +18,36 @@ QString idOf(const Record &r)
         return r.id;
 }
 
-// Reads one list of records and checks each; `name` prefixes every error.
+// Reads one list (null reads as empty) and checks each record; `name` prefixes every error.
 template<typename Record>
-QList<Record> readList(const QJsonValue &value, const std::string &name)
+QList<Record> readCheckedList(JsonReader &reader, const std::string &name)
 {
-    if (value.isUndefined() || value.isNull())
+    if (reader.peekKind() == FlatJsonObject::Kind::null) {
+        FlatJsonObject::Kind kind;
+        QStringView raw;
+        bool escaped = false;
+        reader.readValue(kind, raw, escaped);
         return {};
-    if (!value.isArray())
+    }
+    if (reader.peekKind() != FlatJsonObject::Kind::array)
         throw RecordError(name + " is not a list");
-    const QJsonArray array = value.toArray();
-    QList<Record> out;
-    out.reserve(array.size());
+    QList<Record> list = RecordJson::readArray<Record>(reader, name);
     QSet<QString> seen;
-    for (qsizetype i = 0; i < array.size(); ++i) {
+    for (qsizetype i = 0; i < list.size(); ++i) {
         const std::string where = name + "[" + std::to_string(i) + "]: ";
-        if (!array.at(i).isObject())
-            throw RecordError(where + "not an object");
-        Record r;
-        try {
-            r = Record::fromJson(array.at(i).toObject());
-        } catch (const RecordError &e) {
-            throw RecordError(where + e.what());
-        }
-        if (const auto problem = RecordChecks::problemWith(r))
+        if (const auto problem = RecordChecks::problemWith(list.at(i)))
             throw RecordError(where + problem->toStdString());
-        const QString id = idOf(r);
+        const QString id = idOf(list.at(i));
         if (seen.contains(id))
             throw RecordError(where + "id " + id.toStdString() + " appears twice");
         seen.insert(id);
-        out.append(r);
     }
-    return out;
+    return list;
+}
+
+[[noreturn]] void invalid(const JsonReader &reader)
+{
+    throw RecordError("not valid JSON: " + reader.error().toStdString());
 }
 
 } // namespace
@@ -89,15 +75,37 @@ QString LedgerDocument::toJsonText() const
 
 LedgerDocument LedgerDocument::fromJsonText(const QString &text)
 {
-    const QJsonDocument doc = parse(text);
-    if (!doc.isObject())
+    JsonReader reader(text);
+    if (reader.peekKind() != FlatJsonObject::Kind::object)
         throw RecordError("the backup is not a JSON object");
-    const QJsonObject o = doc.object();
+    reader.beginObject();
     LedgerDocument d;
-    d.wallets = readList<Wallet>(o.value(QLatin1String("wallets")), "wallets");
-    d.transactions = readList<Transaction>(o.value(QLatin1String("transactions")), "transactions");
-    d.budgets = readList<Budget>(o.value(QLatin1String("budgets")), "budgets");
-    d.goals = readList<Goal>(o.value(QLatin1String("goals")), "goals");
+    QString key;
+    while (reader.nextKey(key)) {
+        if (key == QLatin1String("wallets")) {
+            d.wallets = readCheckedList<Wallet>(reader, "wallets");
+        } else if (key == QLatin1String("transactions")) {
+            d.transactions = readCheckedList<Transaction>(reader, "transactions");
+        } else if (key == QLatin1String("budgets")) {
+            d.budgets = readCheckedList<Budget>(reader, "budgets");
+        } else if (key == QLatin1String("goals")) {
+            d.goals = readCheckedList<Goal>(reader, "goals");
+        } else {
+            FlatJsonObject::Member m;
+            if (!reader.readValue(m.kind, m.raw, m.escaped))
+                invalid(reader);
+            if (key == QLatin1String("activeWallet")) {
+                if (m.kind == FlatJsonObject::Kind::string)
+                    d.activeWallet = FlatJsonObject::text(m);
+                else if (m.kind != FlatJsonObject::Kind::null)
+                    throw RecordError("\"activeWallet\" is not a text");
+            }
+        }
+    }
+    if (reader.failed())
+        invalid(reader);
+    if (!reader.atEnd())
+        throw RecordError("not valid JSON: text after the backup");
 
     // Live records must belong to a wallet of the backup.
     QSet<QString> walletIds;
@@ -113,19 +121,16 @@ LedgerDocument LedgerDocument::fromJsonText(const QString &text)
     checkOwner(d.transactions, "transactions");
     checkOwner(d.budgets, "budgets");
     checkOwner(d.goals, "goals");
-
-    const QJsonValue active = o.value(QLatin1String("activeWallet"));
-    if (active.isString())
-        d.activeWallet = active.toString();
-    else if (!active.isUndefined() && !active.isNull())
-        throw RecordError("\"activeWallet\" is not a text");
     return d;
 }
 
 QList<Transaction> readTransactionArray(const QString &text)
 {
-    const QJsonDocument doc = parse(text);
-    if (!doc.isArray())
+    JsonReader reader(text);
+    if (reader.peekKind() != FlatJsonObject::Kind::array)
         throw RecordError("the file is not a JSON array of transactions");
-    return readList<Transaction>(QJsonValue(doc.array()), "transactions");
+    QList<Transaction> list = readCheckedList<Transaction>(reader, "transactions");
+    if (!reader.atEnd())
+        throw RecordError("not valid JSON: text after the array");
+    return list;
 }

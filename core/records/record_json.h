@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "json/json_reader.h"
 #include "json/json_writer.h"
 #include "records/record_error.h"
 
@@ -43,36 +44,54 @@ template<typename Records>
     return w.take();
 }
 
-// Reads a JSON array of records. Throws RecordError naming the index of the first
-// element that cannot be read, or saying that the text is not an array.
+// Builds a record from a QJsonObject through the same reader the stored lists use,
+// so that there is one set of reading rules.
 template<typename Record>
-[[nodiscard]] QList<Record> listFromArray(const QJsonArray &array)
+[[nodiscard]] Record fromObject(const QJsonObject &o)
+{
+    const QString text = QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    JsonReader reader(text);
+    FlatJsonObject flat;
+    if (!reader.readObject(flat))
+        throw RecordError("not a JSON object");
+    return Record::fromJson(flat);
+}
+
+// Reads the elements of the array at the reader's position. Throws RecordError
+// naming `name` and the index of the first element that cannot be read.
+template<typename Record>
+[[nodiscard]] QList<Record> readArray(JsonReader &reader, const std::string &name)
 {
     QList<Record> out;
-    out.reserve(array.size());
-    for (qsizetype i = 0; i < array.size(); ++i) {
-        const QJsonValue v = array.at(i);
-        if (!v.isObject())
-            throw RecordError("element " + std::to_string(i) + " is not an object");
+    if (!reader.beginArray())
+        throw RecordError(name + " is not a JSON array");
+    FlatJsonObject object;
+    for (qsizetype i = 0; reader.nextElement(); ++i) {
+        const std::string where = name + "[" + std::to_string(i) + "]";
+        if (!reader.atObject() && !reader.failed())
+            throw RecordError(where + " is not an object");
+        if (!reader.readObject(object))
+            break;
         try {
-            out.append(Record::fromJson(v.toObject()));
+            out.append(Record::fromJson(object));
         } catch (const RecordError &e) {
-            throw RecordError("element " + std::to_string(i) + ": " + e.what());
+            throw RecordError(where + ": " + e.what());
         }
     }
+    if (reader.failed())
+        throw RecordError("not valid JSON: " + reader.error().toStdString());
     return out;
 }
 
+// Reads a whole text that is one JSON array of records.
 template<typename Record>
-[[nodiscard]] QList<Record> listFromText(const QString &text)
+[[nodiscard]] QList<Record> listFromText(QStringView text, const std::string &name = "element")
 {
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8(), &error);
-    if (error.error != QJsonParseError::NoError)
-        throw RecordError("not valid JSON: " + error.errorString().toStdString());
-    if (!doc.isArray())
-        throw RecordError("not a JSON array");
-    return listFromArray<Record>(doc.array());
+    JsonReader reader(text);
+    QList<Record> out = readArray<Record>(reader, name);
+    if (!reader.atEnd())
+        throw RecordError("not valid JSON: text after the array");
+    return out;
 }
 
 } // namespace RecordJson

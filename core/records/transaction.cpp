@@ -69,6 +69,11 @@ QJsonObject Transaction::toJson() const
 
 Transaction Transaction::fromJson(const QJsonObject &o)
 {
+    return RecordJson::fromObject<Transaction>(o);
+}
+
+Transaction Transaction::fromJson(const FlatJsonObject &o)
+{
     Transaction t;
     t.id = requiredText(o, QLatin1String("id"));
     t.walletId = requiredText(o, QLatin1String("walletId"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "json/json_reader.h"
 #include "json/json_writer.h"
 #include "records/transaction_type.h"
 #include "time/instant.h"
@@ -45,6 +46,7 @@ struct Transaction
     [[nodiscard]] QJsonObject toJson() const;
     // Throws RecordError when a required key is missing, null or of the wrong kind.
     [[nodiscard]] static Transaction fromJson(const QJsonObject &o);
+    [[nodiscard]] static Transaction fromJson(const FlatJsonObject &o);
 };
 
 // Members are Qt-relocatable values, so lists of records move by memcpy when they grow.

@@ -30,6 +30,11 @@ QJsonObject UserProfile::toJson() const
 
 UserProfile UserProfile::fromJson(const QJsonObject &o)
 {
+    return RecordJson::fromObject<UserProfile>(o);
+}
+
+UserProfile UserProfile::fromJson(const FlatJsonObject &o)
+{
     UserProfile p;
     p.id = requiredInteger(o, QLatin1String("id"));
     p.email = requiredText(o, QLatin1String("email"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "json/json_reader.h"
 #include "json/json_writer.h"
 
 #include <QJsonObject>
@@ -19,4 +20,5 @@ struct UserProfile
     void writeJson(JsonWriter &w) const;
     [[nodiscard]] QJsonObject toJson() const;
     [[nodiscard]] static UserProfile fromJson(const QJsonObject &o);
+    [[nodiscard]] static UserProfile fromJson(const FlatJsonObject &o);
 };

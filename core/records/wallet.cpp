@@ -60,6 +60,11 @@ QJsonObject Wallet::toJson() const
 
 Wallet Wallet::fromJson(const QJsonObject &o)
 {
+    return RecordJson::fromObject<Wallet>(o);
+}
+
+Wallet Wallet::fromJson(const FlatJsonObject &o)
+{
     Wallet w;
     w.id = requiredText(o, QLatin1String("id"));
     w.name = requiredText(o, QLatin1String("name"));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "json/json_reader.h"
 #include "json/json_writer.h"
 #include "time/instant.h"
 
@@ -34,6 +35,7 @@ struct Wallet
     void writeJson(JsonWriter &w) const;
     [[nodiscard]] QJsonObject toJson() const;
     [[nodiscard]] static Wallet fromJson(const QJsonObject &o);
+    [[nodiscard]] static Wallet fromJson(const FlatJsonObject &o);
 };
 
 // Members are Qt-relocatable values, so lists of records move by memcpy when they grow.

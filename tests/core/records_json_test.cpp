@@ -186,7 +186,7 @@ TEST(RecordJsonList, NamesTheBadElement)
             QStringLiteral(R"([{"id":"a","name":"A","currency":"INR"},{"id":"b","currency":"INR"}])"));
         FAIL() << "expected an error";
     } catch (const RecordError &e) {
-        EXPECT_NE(std::string(e.what()).find("element 1"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("element[1]"), std::string::npos) << e.what();
     }
     EXPECT_THROW((void)RecordJson::listFromText<Wallet>(QStringLiteral("{}")), RecordError);
     EXPECT_THROW((void)RecordJson::listFromText<Wallet>(QStringLiteral("[1]")), RecordError);

@@ -1,0 +1,85 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+// One JSON object read flat: each member's key and its value's text, as views into
+// the source. Records read their fields from it. Reading a ledger this way copies
+// only the texts the records keep, which makes loading a large ledger several times
+// faster than building a QJsonDocument first.
+class FlatJsonObject
+{
+public:
+    enum class Kind { null, boolean, number, string, array, object };
+
+    struct Member
+    {
+        QStringView key;      // as written, without quotes (escaped keys are decoded into `ownedKey`)
+        QString ownedKey;     // set only when the key held escapes
+        Kind kind = Kind::null;
+        QStringView raw;      // a string's content between the quotes; a number's or literal's text
+        bool escaped = false; // the string holds escape sequences
+    };
+
+    // The member with that key (the last one when a key repeats), or null.
+    [[nodiscard]] const Member *find(QLatin1StringView key) const;
+    void clear() { m_members.clear(); }
+    void append(Member m) { m_members.append(std::move(m)); }
+
+    // A string member's value with its escapes decoded.
+    [[nodiscard]] static QString text(const Member &m);
+    // A number member as a whole number; none when it has a fraction or does not fit.
+    [[nodiscard]] static std::optional<qint64> integer(const Member &m);
+
+private:
+    QList<Member> m_members;
+};
+
+// A strict JSON reader over UTF-16 text, for arrays of flat objects (the stored and
+// exchanged form of record lists). Nested values inside an object are validated and
+// kept as raw text.
+class JsonReader
+{
+public:
+    explicit JsonReader(QStringView text) : m_text(text) {}
+
+    // Empty when all went well; otherwise what was wrong and where.
+    [[nodiscard]] const QString &error() const { return m_error; }
+    [[nodiscard]] bool failed() const { return !m_error.isEmpty(); }
+
+    // Array iteration: beginArray(), then nextElement() before each element
+    // (false after the last), e.g. while (r.nextElement()) r.readObject(obj);
+    bool beginArray();
+    bool nextElement();
+    [[nodiscard]] bool atObject();
+    // Reads one object at the current position into `out`.
+    bool readObject(FlatJsonObject &out);
+    // Object iteration for the top level: beginObject(), then nextKey() before each member.
+    bool beginObject();
+    bool nextKey(QString &key);
+    // The kind of the value at the current position.
+    [[nodiscard]] std::optional<FlatJsonObject::Kind> peekKind();
+    // Reads any value; its raw text (a string's without quotes) goes to `raw`.
+    bool readValue(FlatJsonObject::Kind &kind, QStringView &raw, bool &escaped);
+    // True when only white space is left.
+    bool atEnd();
+
+private:
+    void skipSpace();
+    bool fail(const char *what);
+    bool expect(char16_t c, const char *what);
+    bool readString(QStringView &raw, bool &escaped);
+    bool readNumber(QStringView &raw);
+    bool readLiteral(QLatin1StringView word);
+    bool skipNested(); // an array or object, validated
+
+    QStringView m_text;
+    qsizetype m_pos = 0;
+    QString m_error;
+    // Per open container: whether the next element is the first.
+    QList<bool> m_first;
+};
