@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli_args.h"
 
-CliArgs CliArgs::parse(const QStringList &words, const Spec &spec)
+CliArgs CliArgs::parse(const QStringList &words, const Accepted &accepted)
 {
     CliArgs a;
     bool onlyPositional = false;
@@ -17,9 +17,9 @@ CliArgs CliArgs::parse(const QStringList &words, const Spec &spec)
         }
         const qsizetype eq = w.indexOf(u'=');
         const QString name = eq < 0 ? w : w.left(eq);
-        if (spec.flags.contains(name) && eq < 0) {
+        if (accepted.flags.contains(name) && eq < 0) {
             a.m_flags.insert(name);
-        } else if (spec.options.contains(name)) {
+        } else if (accepted.options.contains(name)) {
             if (eq >= 0) {
                 a.m_options.insert(name, w.mid(eq + 1));
             } else if (i + 1 < words.size()) {

@@ -14,14 +14,14 @@
 class CliArgs
 {
 public:
-    struct Spec
+    struct Accepted
     {
         QSet<QString> flags;   // e.g. "--json"
         QSet<QString> options; // take a value, e.g. "--month"
     };
 
-    // Empty error() when the words fit the spec. A lone "-" is positional (standard input).
-    [[nodiscard]] static CliArgs parse(const QStringList &words, const Spec &spec);
+    // Empty error() when the words are accepted. A lone "-" is positional (standard input).
+    [[nodiscard]] static CliArgs parse(const QStringList &words, const Accepted &accepted);
 
     [[nodiscard]] const QString &error() const { return m_error; }
     [[nodiscard]] const QStringList &positional() const { return m_positional; }

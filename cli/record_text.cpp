@@ -13,7 +13,7 @@ QString localMinute(const Instant &at)
 
 QString wallet(const Wallet &w, bool active)
 {
-    return QStringLiteral("%1 %2  %3  %4").arg(active ? u'*' : u' ').arg(w.id, w.currency, w.name);
+    return QStringLiteral("%1 %2  %3  %4").arg(QChar(active ? u'*' : u' ')).arg(w.id, w.currency, w.name);
 }
 
 QString transaction(const Transaction &t)

@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-base-dev libqt6sql6-sqlite
   qcoro-qt6-dev qtkeychain-qt6-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  sqlite3
+  sqlite3 tzdata
 )
 
 missing=()

@@ -3,7 +3,7 @@
 
 #include "finance/theme_mode.h"
 #include "finance/transaction_order.h"
-#include "finance/transaction_view.h"
+#include "records/transaction_view.h"
 #include "records/budget.h"
 #include "records/goal.h"
 #include "records/transaction.h"

@@ -206,7 +206,8 @@ TEST_F(LedgerCommands, SummaryDescribesTheActiveWallet)
     auto r = cli.run({"summary"});
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(r.out.contains(QStringLiteral("No wallets yet")));
-    addWallet(QStringLiteral("Cash"), QStringLiteral("INR"));
+    const QString wallet = addWallet(QStringLiteral("Cash"), QStringLiteral("INR"));
+    EXPECT_EQ(cli.run({"wallet", "list"}).out.trimmed(), QStringLiteral("* %1  INR  Cash").arg(wallet));
     ASSERT_EQ(cli.run({"tx", "add", "10", "Cafe"}).exitCode, 0);
     r = cli.run({"summary"});
     EXPECT_TRUE(r.out.contains(QStringLiteral("Transactions in Cash: 1"))) << r.out.toStdString();

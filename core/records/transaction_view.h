@@ -67,6 +67,14 @@ public:
         : m_records(records), m_order(std::move(order))
     {
     }
+    // Every record of `records`, in list order; `records` must outlive the view.
+    [[nodiscard]] static TransactionView of(const QList<Transaction> &records)
+    {
+        QList<qint32> order(records.size());
+        for (qint32 i = 0; i < qint32(order.size()); ++i)
+            order[i] = i;
+        return {&records, std::move(order)};
+    }
 
     [[nodiscard]] qsizetype size() const { return m_order.size(); }
     [[nodiscard]] bool isEmpty() const { return m_order.isEmpty(); }
