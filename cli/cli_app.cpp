@@ -5,16 +5,18 @@
 #include "commands/backup_command.h"
 #include "commands/budget_command.h"
 #include "commands/money_command.h"
-#include "commands/summary_command.h"
+#include "commands/insight_command.h"
+#include "commands/report_command.h"
 #include "commands/tx_command.h"
 #include "commands/wallet_command.h"
 
 namespace {
 
 const QString kUsage = QStringLiteral(
-    "[--data DIR] COMMAND ...\n"
+    "[--data DIR] [--now YYYY-MM-DDTHH:MM] COMMAND ...\n"
     "commands:\n"
-    "  summary\n"
+    "  summary|compare|weekdays [--period P] | breakdown --bucket day|month|year [--period P] | trend [--months N]\n"
+    "  safe-to-spend | subscriptions [--total] | insights | investments\n"
     "  wallet add NAME CODE [--color 0-7] | wallet list | wallet use ID\n"
     "  tx add AMOUNT MERCHANT [--type T] [--category ID] [--note TEXT] [--at YYYY-MM-DDTHH:MM]\n"
     "  tx list [--wallet ID] | tx delete ID | tx import FILE|-\n"
@@ -27,20 +29,36 @@ const QString kUsage = QStringLiteral(
 
 int runCli(const QStringList &words, CliIo &io, const Clock &clock, const QString &defaultDataFolder)
 {
+    // --data and --now apply to every command, wherever they stand.
     QStringList rest;
     QString dataFolder = defaultDataFolder;
+    std::optional<QString> nowText;
     for (qsizetype i = 0; i < words.size(); ++i) {
         const QString &w = words.at(i);
-        if (w == QLatin1String("--data")) {
+        if (w == QLatin1String("--data") || w == QLatin1String("--now")) {
             if (i + 1 >= words.size())
-                return usageError(io, kUsage, QStringLiteral("--data needs a folder"));
-            dataFolder = words.at(++i);
+                return usageError(io, kUsage, QStringLiteral("%1 needs a value").arg(w));
+            if (w == QLatin1String("--data"))
+                dataFolder = words.at(++i);
+            else
+                nowText = words.at(++i);
         } else if (w.startsWith(QLatin1String("--data="))) {
             dataFolder = w.mid(7);
+        } else if (w.startsWith(QLatin1String("--now="))) {
+            nowText = w.mid(6);
         } else {
             rest.append(w);
         }
     }
+    // A fixed "now" makes any report reproducible.
+    std::optional<FixedClock> fixedClock;
+    if (nowText) {
+        const auto at = Instant::parse(*nowText);
+        if (!at || nowText->size() != 16)
+            return usageError(io, kUsage, QStringLiteral("--now takes a local date and time, YYYY-MM-DDTHH:MM"));
+        fixedClock.emplace(*at);
+    }
+    const Clock &effectiveClock = fixedClock ? static_cast<const Clock &>(*fixedClock) : clock;
     if (rest.isEmpty() || rest.first() == QLatin1String("--help") || rest.first() == QLatin1String("help")) {
         if (rest.isEmpty())
             return usageError(io, kUsage);
@@ -52,9 +70,11 @@ int runCli(const QStringList &words, CliIo &io, const Clock &clock, const QStrin
     if (command == QLatin1String("money"))
         return runMoneyCommand(rest, io);
 
-    CliContext ctx(io, dataFolder, &clock);
-    if (command == QLatin1String("summary"))
-        return runSummaryCommand(rest, ctx);
+    CliContext ctx(io, dataFolder, &effectiveClock);
+    if (isReportCommand(command))
+        return runReportCommand(command, rest, ctx);
+    if (isInsightCommand(command))
+        return runInsightCommand(command, rest, ctx);
     if (command == QLatin1String("wallet"))
         return runWalletCommand(rest, ctx);
     if (command == QLatin1String("tx"))

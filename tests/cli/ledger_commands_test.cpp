@@ -210,7 +210,8 @@ TEST_F(LedgerCommands, SummaryDescribesTheActiveWallet)
     EXPECT_EQ(cli.run({"wallet", "list"}).out.trimmed(), QStringLiteral("* %1  INR  Cash").arg(wallet));
     ASSERT_EQ(cli.run({"tx", "add", "10", "Cafe"}).exitCode, 0);
     r = cli.run({"summary"});
-    EXPECT_TRUE(r.out.contains(QStringLiteral("Transactions in Cash: 1"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.startsWith(QStringLiteral("This month (1 – 31 Mar 2025)"))) << r.out.toStdString();
+    EXPECT_TRUE(r.out.contains(QStringLiteral("₹10.00"))) << r.out.toStdString();
 }
 
 } // namespace

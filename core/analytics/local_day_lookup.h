@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "time/instant.h"
+
+#include <QDate>
+
+// The local date of instants, remembering the last day found: ledgers are read in date
+// order, so most lookups fall in the same day as the one before and need no time-zone
+// conversion.
+class LocalDayLookup
+{
+public:
+    [[nodiscard]] QDate dateOf(Instant moment);
+
+private:
+    Instant m_start;
+    Instant m_end; // m_start == m_end: nothing remembered yet
+    QDate m_date;
+};
