@@ -2,11 +2,14 @@
 #include "analytics/subscription_detection.h"
 
 #include "analytics/merchant_key.h"
+#include "analytics/bucket_total.h"
 #include "categories/categories.h"
+#include "time/local_offsets.h"
 
 #include <QDate>
 #include <QHash>
 #include <QTime>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <limits>
@@ -82,8 +85,9 @@ std::optional<DetectedSubscription> subscriptionOf(Group &group, Instant now, st
 
     // One charge per local day: the day's earliest stands for it.
     kept.clear();
+    const LocalOffsets offsets(group.charges.front()->occurredAt, group.charges.back()->occurredAt);
     for (const Transaction *t : group.charges) {
-        const QDate day = t->occurredAt.toLocal().date();
+        const QDate day = offsets.dateOf(t->occurredAt);
         if (kept.empty() || kept.back().day != day)
             kept.push_back({t, day});
     }
@@ -147,23 +151,43 @@ QList<DetectedSubscription> detectSubscriptions(const TransactionView &transacti
 {
     std::vector<Group> groups;
     QHash<GroupKey, size_t> groupIndex;
+    // Ledgers repeat the same merchant texts, so each distinct text (and currency) is
+    // keyed and grouped once; every other charge costs one lookup by its text.
+    struct TextSlot
+    {
+        QString currency;
+        qsizetype group; // -1: not a charge that can recur (empty or dismissed key)
+    };
+    QHash<QString, QVarLengthArray<TextSlot, 1>> byText;
     for (const Transaction &t : transactions) {
         // Amounts are positive in the ledger; anything else is not a charge.
         if (t.deleted || t.type != TransactionType::expense || t.amountMinor <= 0)
             continue;
-        if (Categories::byId(t.categoryId).isInvestment)
+        if (BucketTotal::isInvestmentCategory(t.categoryId))
             continue;
-        QString key = merchantKey(t.merchant);
-        if (key.isEmpty() || dismissed.contains(key))
-            continue;
-        GroupKey groupKey{std::move(key), t.currency};
-        const auto it = groupIndex.constFind(groupKey);
-        if (it != groupIndex.cend()) {
-            groups[*it].charges.push_back(&t);
+        auto &seen = byText[t.merchant];
+        const auto slot = std::find_if(seen.cbegin(), seen.cend(),
+                                       [&](const TextSlot &s) { return s.currency == t.currency; });
+        qsizetype group = -1;
+        if (slot != seen.cend()) {
+            group = slot->group;
         } else {
-            groupIndex.insert(groupKey, groups.size());
-            groups.push_back(Group{std::move(groupKey), {&t}});
+            QString key = merchantKey(t.merchant);
+            if (!key.isEmpty() && !dismissed.contains(key)) {
+                GroupKey groupKey{std::move(key), t.currency};
+                const auto it = groupIndex.constFind(groupKey);
+                if (it != groupIndex.cend()) {
+                    group = qsizetype(*it);
+                } else {
+                    group = qsizetype(groups.size());
+                    groupIndex.insert(groupKey, groups.size());
+                    groups.push_back(Group{std::move(groupKey), {}});
+                }
+            }
+            seen.append({t.currency, group});
         }
+        if (group >= 0)
+            groups[size_t(group)].charges.push_back(&t);
     }
 
     QList<DetectedSubscription> found;

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scoped_time_zone.h"
+#include "time/local_offsets.h"
+
+#include <gtest/gtest.h>
+
+// The fast date lookup must agree with a full conversion at every moment, across
+// daylight-saving changes and in zones with half-hour shifts.
+TEST(LocalOffsets, AgreesWithTheFullConversion)
+{
+    for (const char *zone : {"America/New_York", "Europe/London", "Asia/Kolkata", "Australia/Lord_Howe",
+                             "America/Santiago", "Pacific/Chatham"}) {
+        ScopedTimeZone pinned(zone);
+        const Instant from = *Instant::parse(u"2019-01-01T00:00:00Z");
+        const Instant to = *Instant::parse(u"2026-01-01T00:00:00Z");
+        const LocalOffsets offsets(from, to);
+        // A step of 7 minutes 13 seconds lands near every transition over the years.
+        for (Instant t = from; t < to; t = t.addMicroseconds(433'000'000))
+            ASSERT_EQ(offsets.dateOf(t), t.toLocal().date()) << zone << " " << t.toIsoString().toStdString();
+        // Outside the span it still answers correctly.
+        const Instant before = from.addMicroseconds(-86'400'000'000LL * 40);
+        EXPECT_EQ(offsets.dateOf(before), before.toLocal().date()) << zone;
+    }
+}
