@@ -76,7 +76,9 @@ void BM_ReportsRebuild(benchmark::State &state)
         const TransactionView view = f.store->transactions();
         benchmark::DoNotOptimize(monthlyTrend(currency, f.now, view, 12));
         benchmark::DoNotOptimize(bucketTotals(currency, BreakdownBucket::day, month, view));
-        benchmark::DoNotOptimize(bucketTotals(currency, BreakdownBucket::month, all, view));
+        // All time is narrowed to the stretch with data first, as the Reports page does.
+        const std::optional<PeriodRange> visible = visibleRange(currency, f.now, all, view);
+        benchmark::DoNotOptimize(bucketTotals(currency, BreakdownBucket::month, visible.value_or(all), view));
         benchmark::DoNotOptimize(compareCategories(currency, month, view));
         benchmark::DoNotOptimize(weekdaySpend(currency, month, view));
     }
