@@ -80,8 +80,23 @@ QDateTime localDateTime(QDate date, QTime time)
 std::optional<DetectedSubscription> subscriptionOf(Group &group, Instant now, std::vector<Charge> &kept,
                                                    std::vector<qint64> &numbers)
 {
-    std::stable_sort(group.charges.begin(), group.charges.end(),
-                     [](const Transaction *a, const Transaction *b) { return a->occurredAt < b->occurredAt; });
+    // Oldest first, equal times in input order. The store hands transactions newest first;
+    // then reversing, and turning runs of equal times back, gives that order without a sort.
+    auto &charges = group.charges;
+    const auto earlier = [](const Transaction *a, const Transaction *b) { return a->occurredAt < b->occurredAt; };
+    const auto later = [](const Transaction *a, const Transaction *b) { return a->occurredAt > b->occurredAt; };
+    if (std::is_sorted(charges.begin(), charges.end(), later)) {
+        std::reverse(charges.begin(), charges.end());
+        for (auto run = charges.begin(); run != charges.end();) {
+            const auto runEnd = std::find_if(run, charges.end(), [&](const Transaction *t) {
+                return t->occurredAt != (*run)->occurredAt;
+            });
+            std::reverse(run, runEnd);
+            run = runEnd;
+        }
+    } else {
+        std::stable_sort(charges.begin(), charges.end(), earlier);
+    }
 
     // One charge per local day: the day's earliest stands for it.
     kept.clear();

@@ -195,3 +195,20 @@ TEST(RecordJsonList, NamesTheBadElement)
 }
 
 } // namespace
+
+#include "records/text_pool.h"
+
+TEST(TextPool, EqualTextsShareOneBufferAndKeepTheirValues)
+{
+    QList<Transaction> list(3);
+    for (Transaction &t : list) {
+        t.merchant = QString::fromLatin1("Cafe"); // separate buffers, as after reading JSON
+        t.currency = QString::fromLatin1("INR");
+    }
+    list[2].merchant = QStringLiteral("Bakery");
+    shareRepeatedTexts(list);
+    EXPECT_EQ(list[0].merchant.constData(), list[1].merchant.constData());
+    EXPECT_EQ(list[0].currency.constData(), list[2].currency.constData());
+    EXPECT_EQ(list[2].merchant, QStringLiteral("Bakery"));
+    EXPECT_EQ(list[1].merchant, QStringLiteral("Cafe"));
+}
