@@ -20,7 +20,7 @@ namespace {
 
 struct Fixture
 {
-    explicit Fixture(int count) : ledger(count)
+    explicit Fixture(int count, bool shuffled = false) : ledger(count, shuffled)
     {
         ledger.seed([&](QLatin1StringView key, QString value) { prefs.values.insert(key, value); });
         store = FinanceStore::load(&prefs, &clock);
@@ -35,12 +35,13 @@ struct Fixture
     const QDateTime now = QDateTime(QDate(2025, 11, 20), QTime(12, 0), Qt::LocalTime);
 };
 
-Fixture &fixture(int count)
+// Arg -1 stands for 100,000 records stored in random order.
+Fixture &fixture(int arg)
 {
     static QHash<int, std::shared_ptr<Fixture>> cache;
-    auto &slot = cache[count];
+    auto &slot = cache[arg];
     if (!slot)
-        slot = std::make_shared<Fixture>(count);
+        slot = arg < 0 ? std::make_shared<Fixture>(100'000, true) : std::make_shared<Fixture>(arg);
     return *slot;
 }
 
@@ -132,8 +133,8 @@ BENCHMARK(BM_PartSafeToSpend)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PartInsights)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PartInvestments)->Arg(100'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PartSubscriptions)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HomeRebuild)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReportsRebuild)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeRebuild)->Arg(10'000)->Arg(100'000)->Arg(-1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReportsRebuild)->Arg(10'000)->Arg(100'000)->Arg(-1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {

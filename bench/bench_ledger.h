@@ -11,14 +11,18 @@
 #include <QHash>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 // A realistic ledger for the benchmarks: one wallet, `count` transactions spread over
-// ten years, with a handful of merchants and categories.
+// ten years, with a handful of merchants and categories. Records are stored in the order
+// they happened, as a ledger grows; `shuffled` stores them in random order instead
+// (the worst case for reading them in time order).
 struct BenchLedger
 {
     Wallet wallet;
     QList<Transaction> transactions;
 
-    explicit BenchLedger(int count)
+    explicit BenchLedger(int count, bool shuffled = false)
     {
         wallet.id = newUuid();
         wallet.name = QStringLiteral("Main");
@@ -47,6 +51,11 @@ struct BenchLedger
             t.createdAt = t.occurredAt;
             t.updatedAt = t.occurredAt;
             transactions.append(t);
+        }
+        if (!shuffled) {
+            std::stable_sort(transactions.begin(), transactions.end(), [](const Transaction &a, const Transaction &b) {
+                return a.occurredAt < b.occurredAt;
+            });
         }
     }
 

@@ -64,7 +64,9 @@ void BucketTotal::_addToCategory(const QString &categoryId, qint64 amount, bool 
     qsizetype at = -1;
     if (m_categoryIndex.isEmpty()) {
         for (qsizetype i = 0; i < m_byCategory.size(); ++i) {
-            if (m_byCategory[i].categoryId == categoryId) {
+            // Loaded ledgers share one buffer per id, so most matches are the same text.
+            const QString &known = m_byCategory.at(i).categoryId;
+            if ((known.constData() == categoryId.constData() && known.size() == categoryId.size()) || known == categoryId) {
                 at = i;
                 break;
             }

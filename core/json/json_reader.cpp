@@ -36,6 +36,44 @@ const FlatJsonObject::Member *FlatJsonObject::find(QLatin1StringView key) const
     return nullptr;
 }
 
+namespace {
+thread_local SharedTexts *t_sharedTexts = nullptr;
+} // namespace
+
+SharedTexts::SharedTexts() : m_previous(t_sharedTexts)
+{
+    t_sharedTexts = this;
+}
+
+SharedTexts::~SharedTexts()
+{
+    t_sharedTexts = m_previous;
+}
+
+SharedTexts *SharedTexts::current()
+{
+    return t_sharedTexts;
+}
+
+QString SharedTexts::get(QStringView text)
+{
+    const auto it = m_texts.constFind(text);
+    if (it != m_texts.constEnd())
+        return *it;
+    QString owned = text.toString();
+    // The key views the pooled copy, so it stays valid for the pool's whole life.
+    m_texts.insert(QStringView(owned), owned);
+    return owned;
+}
+
+QString FlatJsonObject::sharedText(const Member &m)
+{
+    SharedTexts *pool = SharedTexts::current();
+    if (!pool || m.escaped)
+        return text(m);
+    return pool->get(m.raw);
+}
+
 QString FlatJsonObject::text(const Member &m)
 {
     if (!m.escaped)

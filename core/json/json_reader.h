@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -32,11 +33,34 @@ public:
 
     // A string member's value with its escapes decoded.
     [[nodiscard]] static QString text(const Member &m);
+    // The same, but equal texts read while a SharedTexts is alive share one buffer.
+    [[nodiscard]] static QString sharedText(const Member &m);
     // A number member as a whole number; none when it has a fraction or does not fit.
     [[nodiscard]] static std::optional<qint64> integer(const Member &m);
 
 private:
     QList<Member> m_members;
+};
+
+// While alive, FlatJsonObject::sharedText gives equal texts one shared buffer. Reading a
+// ledger, the few merchants, categories, currencies and wallet ids repeated across many
+// thousands of records are then allocated once: less memory, and texts that stay in cache
+// when every screen rebuild reads them for all records. The texts read must outlive it
+// only as views; one per thread at a time.
+class SharedTexts
+{
+public:
+    SharedTexts();
+    ~SharedTexts();
+    SharedTexts(const SharedTexts &) = delete;
+    SharedTexts &operator=(const SharedTexts &) = delete;
+
+    [[nodiscard]] static SharedTexts *current();
+    [[nodiscard]] QString get(QStringView text);
+
+private:
+    QHash<QStringView, QString> m_texts;
+    SharedTexts *m_previous = nullptr;
 };
 
 // A strict JSON reader over UTF-16 text, for arrays of flat objects (the stored and

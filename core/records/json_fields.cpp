@@ -25,14 +25,26 @@ const FlatJsonObject::Member *present(const FlatJsonObject &o, QLatin1StringView
 
 } // namespace
 
-QString requiredText(const FlatJsonObject &o, QLatin1StringView key)
+namespace {
+const FlatJsonObject::Member &requiredString(const FlatJsonObject &o, QLatin1StringView key)
 {
     const FlatJsonObject::Member *m = present(o, key);
     if (!m)
         fail(key, "is missing");
     if (m->kind != Kind::string)
         fail(key, "is not a text");
-    return FlatJsonObject::text(*m);
+    return *m;
+}
+} // namespace
+
+QString requiredText(const FlatJsonObject &o, QLatin1StringView key)
+{
+    return FlatJsonObject::text(requiredString(o, key));
+}
+
+QString requiredSharedText(const FlatJsonObject &o, QLatin1StringView key)
+{
+    return FlatJsonObject::sharedText(requiredString(o, key));
 }
 
 qint64 requiredInteger(const FlatJsonObject &o, QLatin1StringView key)

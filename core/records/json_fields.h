@@ -17,6 +17,8 @@
 namespace JsonFields {
 
 [[nodiscard]] QString requiredText(const FlatJsonObject &o, QLatin1StringView key);
+// For texts that repeat across records (merchant, category, currency, wallet id).
+[[nodiscard]] QString requiredSharedText(const FlatJsonObject &o, QLatin1StringView key);
 [[nodiscard]] qint64 requiredInteger(const FlatJsonObject &o, QLatin1StringView key);
 [[nodiscard]] Instant requiredInstant(const FlatJsonObject &o, QLatin1StringView key);
 

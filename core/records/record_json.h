@@ -65,6 +65,7 @@ template<typename Record>
     QList<Record> out;
     if (!reader.beginArray())
         throw RecordError(name + " is not a JSON array");
+    SharedTexts sharedTexts;
     FlatJsonObject object;
     for (qsizetype i = 0; reader.nextElement(); ++i) {
         const std::string where = name + "[" + std::to_string(i) + "]";

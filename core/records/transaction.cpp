@@ -76,15 +76,15 @@ Transaction Transaction::fromJson(const FlatJsonObject &o)
 {
     Transaction t;
     t.id = requiredText(o, QLatin1String("id"));
-    t.walletId = requiredText(o, QLatin1String("walletId"));
+    t.walletId = requiredSharedText(o, QLatin1String("walletId"));
     const auto type = TransactionTypes::fromJsonText(requiredText(o, QLatin1String("type")));
     if (!type)
         throw RecordError("\"type\" is not expense, income or refund");
     t.type = *type;
     t.amountMinor = requiredInteger(o, QLatin1String("amountMinor"));
-    t.currency = requiredText(o, QLatin1String("currency"));
-    t.categoryId = Categories::currentId(requiredText(o, QLatin1String("categoryId")));
-    t.merchant = requiredText(o, QLatin1String("merchant"));
+    t.currency = requiredSharedText(o, QLatin1String("currency"));
+    t.categoryId = Categories::currentId(requiredSharedText(o, QLatin1String("categoryId")));
+    t.merchant = requiredSharedText(o, QLatin1String("merchant"));
     t.occurredAt = requiredInstant(o, QLatin1String("occurredAt"));
     t.note = optionalText(o, QLatin1String("note"));
     t.createdAt = optionalInstant(o, QLatin1String("createdAt"));

@@ -6,7 +6,6 @@
 #include "prefs/preference_store.h"
 #include "records/record_error.h"
 #include "records/record_json.h"
-#include "records/text_pool.h"
 
 #include <QDebug>
 
@@ -75,7 +74,6 @@ std::unique_ptr<FinanceStore> FinanceStore::load(PreferenceStore *prefs, const C
     decode(store->m_budgets, FinanceKeys::budgets);
     decode(store->m_goals, FinanceKeys::goals);
 
-    shareRepeatedTexts(store->m_transactions);
     // Headroom, so that the first additions after start do not reallocate the whole ledger.
     store->m_transactions.reserve(store->m_transactions.size() + 4096);
 

@@ -193,7 +193,12 @@ std::optional<QHash<QString, PreferenceValue>> PreferenceDatabase::load(QString 
     QHash<QString, PreferenceValue> values;
     while (query.next()) {
         const QString key = query.value(0).toString();
-        std::optional<PreferenceValue> value = decode(query.value(1).toInt(), query.value(2).toString());
+        // Values are stored as UTF-8 bytes: converting them in Qt is much faster than
+        // SQLite translating a many-megabyte text between encodings on every read and write.
+        const QVariant stored = query.value(2);
+        const QString text = stored.typeId() == QMetaType::QByteArray ? QString::fromUtf8(stored.toByteArray())
+                                                                      : stored.toString();
+        std::optional<PreferenceValue> value = decode(query.value(1).toInt(), text);
         if (value)
             values.insert(key, std::move(*value));
         else
@@ -224,7 +229,7 @@ bool PreferenceDatabase::store(const PreferenceChanges &changes, QString *reason
         if (it.value()) {
             const auto [kind, text] = encode(*it.value());
             statement.bindValue(1, static_cast<int>(kind));
-            statement.bindValue(2, text);
+            statement.bindValue(2, text.toUtf8());
         }
         if (!statement.exec())
             failed = statement.lastError();

@@ -196,19 +196,18 @@ TEST(RecordJsonList, NamesTheBadElement)
 
 } // namespace
 
-#include "records/text_pool.h"
 
-TEST(TextPool, EqualTextsShareOneBufferAndKeepTheirValues)
+#include "records/record_json.h"
+
+TEST(SharedTexts, RepeatedMerchantsAndCategoriesShareOneBufferWhenAListIsRead)
 {
-    QList<Transaction> list(3);
-    for (Transaction &t : list) {
-        t.merchant = QString::fromLatin1("Cafe"); // separate buffers, as after reading JSON
-        t.currency = QString::fromLatin1("INR");
-    }
-    list[2].merchant = QStringLiteral("Bakery");
-    shareRepeatedTexts(list);
+    const QList<Transaction> list = RecordJson::listFromText<Transaction>(QStringLiteral(
+        R"([{"id":"a","walletId":"w","type":"expense","amountMinor":1,"currency":"INR","categoryId":"food","merchant":"Cafe","occurredAt":"2025-01-01T00:00:00Z"},)"
+        R"({"id":"b","walletId":"w","type":"expense","amountMinor":2,"currency":"INR","categoryId":"food","merchant":"Cafe","occurredAt":"2025-01-02T00:00:00Z"},)"
+        R"({"id":"c","walletId":"w","type":"expense","amountMinor":3,"currency":"INR","categoryId":"food","merchant":"Caf\u00e9","occurredAt":"2025-01-03T00:00:00Z"}])"));
+    ASSERT_EQ(list.size(), 3);
     EXPECT_EQ(list[0].merchant.constData(), list[1].merchant.constData());
-    EXPECT_EQ(list[0].currency.constData(), list[2].currency.constData());
-    EXPECT_EQ(list[2].merchant, QStringLiteral("Bakery"));
-    EXPECT_EQ(list[1].merchant, QStringLiteral("Cafe"));
+    EXPECT_EQ(list[0].categoryId.constData(), list[2].categoryId.constData());
+    EXPECT_EQ(list[2].merchant, QStringLiteral("Café")); // escaped texts are decoded, not shared
+    EXPECT_NE(list[0].id.constData(), list[1].id.constData());
 }
