@@ -15,6 +15,16 @@ FinanceStore *CliContext::ledger()
     return m_session->store();
 }
 
+FinanceStore *CliContext::ledgerWithWallet()
+{
+    FinanceStore *store = ledger();
+    if (store && !store->hasWallet()) {
+        m_io.err << "error: there is no wallet yet. Add one with: kovani-cli wallet add NAME CODE" << Qt::endl;
+        return nullptr;
+    }
+    return store;
+}
+
 bool CliContext::save()
 {
     if (!m_session || m_session->save())
@@ -29,4 +39,18 @@ int usageError(CliIo &io, const QString &usage, const QString &reason)
         io.err << "error: " << reason << Qt::endl;
     io.err << "usage: kovani-cli " << usage << Qt::endl;
     return ExitUsage;
+}
+
+int runSubcommand(const QStringList &args, CliContext &ctx, const CliArgs::Accepted &accepted, const QString &usage,
+                  std::initializer_list<std::pair<const char *, Subcommand>> subcommands)
+{
+    const CliArgs a = CliArgs::parse(args, accepted);
+    if (!a.error().isEmpty())
+        return usageError(ctx.io(), usage, a.error());
+    const QString name = a.positional().value(0);
+    for (const auto &[word, run] : subcommands) {
+        if (name == QLatin1String(word))
+            return run(a, ctx);
+    }
+    return usageError(ctx.io(), usage);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "cli_args.h"
 #include "cli_io.h"
 #include "ledger_session.h"
 #include "time/clock.h"
@@ -25,6 +26,8 @@ public:
 
     // The ledger of the data folder, or null after printing why it cannot be opened.
     [[nodiscard]] FinanceStore *ledger();
+    // The same, for commands that work in a wallet: null (after saying so) when there is none yet.
+    [[nodiscard]] FinanceStore *ledgerWithWallet();
     // Stores what the command changed; prints the reason and gives false when it could not.
     [[nodiscard]] bool save();
 
@@ -37,3 +40,8 @@ private:
 
 // Prints "usage: kovani-cli <usage>" on stderr and gives the usage exit code.
 int usageError(CliIo &io, const QString &usage, const QString &reason = {});
+
+// Parses a command's words and runs the subcommand its first word names.
+using Subcommand = int (*)(const CliArgs &, CliContext &);
+int runSubcommand(const QStringList &args, CliContext &ctx, const CliArgs::Accepted &accepted, const QString &usage,
+                  std::initializer_list<std::pair<const char *, Subcommand>> subcommands);

@@ -49,13 +49,9 @@ int set(const CliArgs &a, CliContext &ctx)
     if (!month)
         return usageError(io, kUsage, QStringLiteral("--month takes YYYY-MM"));
 
-    FinanceStore *store = ctx.ledger();
+    FinanceStore *store = ctx.ledgerWithWallet();
     if (!store)
         return ExitFailure;
-    if (!store->hasWallet()) {
-        io.err << "error: there is no wallet yet. Add one with: kovani-cli wallet add NAME CODE" << Qt::endl;
-        return ExitFailure;
-    }
     const QString currency = store->baseCurrency();
     // "0" removes the budget; anything else must be a positive amount.
     const bool removal = amountText.trimmed() == QLatin1String("0");
@@ -118,14 +114,6 @@ int list(const CliArgs &a, CliContext &ctx)
 
 int runBudgetCommand(const QStringList &args, CliContext &ctx)
 {
-    const CliArgs a = CliArgs::parse(args, {.flags = {QStringLiteral("--json")},
-                                            .options = {QStringLiteral("--month")}});
-    if (!a.error().isEmpty())
-        return usageError(ctx.io(), kUsage, a.error());
-    const QString sub = a.positional().value(0);
-    if (sub == QLatin1String("set"))
-        return set(a, ctx);
-    if (sub == QLatin1String("list"))
-        return list(a, ctx);
-    return usageError(ctx.io(), kUsage);
+    return runSubcommand(args, ctx, {.flags = {QStringLiteral("--json")}, .options = {QStringLiteral("--month")}},
+                         kUsage, {{"set", set}, {"list", list}});
 }

@@ -20,17 +20,6 @@ const QString kUsage = QStringLiteral(
     "tx import FILE|- [--json]");
 constexpr int kMerchantMax = 80;
 
-FinanceStore *ledgerWithWallet(CliContext &ctx)
-{
-    FinanceStore *store = ctx.ledger();
-    if (store && !store->hasWallet()) {
-        ctx.io().err << "error: there is no wallet yet. Add one with: kovani-cli wallet add NAME CODE"
-                     << Qt::endl;
-        return nullptr;
-    }
-    return store;
-}
-
 int add(const CliArgs &a, CliContext &ctx)
 {
     CliIo &io = ctx.io();
@@ -56,7 +45,7 @@ int add(const CliArgs &a, CliContext &ctx)
         at = *parsed;
     }
 
-    FinanceStore *store = ledgerWithWallet(ctx);
+    FinanceStore *store = ctx.ledgerWithWallet();
     if (!store)
         return ExitFailure;
     const QString currency = store->baseCurrency();
@@ -140,7 +129,7 @@ int import(const CliArgs &a, CliContext &ctx)
         io.err << "error: " << e.what() << "; nothing was imported" << Qt::endl;
         return ExitUsage;
     }
-    FinanceStore *store = ledgerWithWallet(ctx);
+    FinanceStore *store = ctx.ledgerWithWallet();
     if (!store)
         return ExitFailure;
     const QString wallet = store->activeWalletId();
@@ -172,20 +161,9 @@ int import(const CliArgs &a, CliContext &ctx)
 
 int runTxCommand(const QStringList &args, CliContext &ctx)
 {
-    const CliArgs a = CliArgs::parse(
-        args, {.flags = {QStringLiteral("--json")},
-               .options = {QStringLiteral("--type"), QStringLiteral("--category"), QStringLiteral("--note"),
-                           QStringLiteral("--at"), QStringLiteral("--wallet")}});
-    if (!a.error().isEmpty())
-        return usageError(ctx.io(), kUsage, a.error());
-    const QString sub = a.positional().value(0);
-    if (sub == QLatin1String("add"))
-        return add(a, ctx);
-    if (sub == QLatin1String("list"))
-        return list(a, ctx);
-    if (sub == QLatin1String("delete"))
-        return remove(a, ctx);
-    if (sub == QLatin1String("import"))
-        return import(a, ctx);
-    return usageError(ctx.io(), kUsage);
+    return runSubcommand(args, ctx,
+                         {.flags = {QStringLiteral("--json")},
+                          .options = {QStringLiteral("--type"), QStringLiteral("--category"),
+                                      QStringLiteral("--note"), QStringLiteral("--at"), QStringLiteral("--wallet")}},
+                         kUsage, {{"add", add}, {"list", list}, {"delete", remove}, {"import", import}});
 }

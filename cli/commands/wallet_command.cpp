@@ -85,16 +85,6 @@ int use(const CliArgs &a, CliContext &ctx)
 
 int runWalletCommand(const QStringList &args, CliContext &ctx)
 {
-    const CliArgs a = CliArgs::parse(args, {.flags = {QStringLiteral("--json")},
-                                            .options = {QStringLiteral("--color")}});
-    if (!a.error().isEmpty())
-        return usageError(ctx.io(), kUsage, a.error());
-    const QString sub = a.positional().value(0);
-    if (sub == QLatin1String("add"))
-        return add(a, ctx);
-    if (sub == QLatin1String("list"))
-        return list(a, ctx);
-    if (sub == QLatin1String("use"))
-        return use(a, ctx);
-    return usageError(ctx.io(), kUsage);
+    return runSubcommand(args, ctx, {.flags = {QStringLiteral("--json")}, .options = {QStringLiteral("--color")}},
+                         kUsage, {{"add", add}, {"list", list}, {"use", use}});
 }

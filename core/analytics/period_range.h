@@ -19,7 +19,7 @@ public:
     // An end before the start, or a bound that is not valid, gives an empty range.
     explicit PeriodRange(const QDateTime &start, const QDateTime &end);
 
-    // The range of a preset as seen at `now` (any time spec; its local date counts).
+    // The range of a preset as seen at `now` (in any time zone; its local date counts).
     // Throws std::invalid_argument for ReportPeriod::custom: a custom range has its own
     // dates and is resolved by PeriodSelection::range.
     [[nodiscard]] static PeriodRange forPeriod(ReportPeriod period, const QDateTime &now);

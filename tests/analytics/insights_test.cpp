@@ -2,6 +2,7 @@
 #include "analytics/insights.h"
 
 #include "ledger_fixtures.h"
+#include "periods_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,7 @@ constexpr auto expense = TransactionType::expense;
 constexpr auto income = TransactionType::income;
 constexpr auto refund = TransactionType::refund;
 
-QDateTime at(int y, int mo, int d, int h = 12)
-{
-    return QDateTime(QDate(y, mo, d), QTime(h, 0));
-}
+using PeriodsTest::at;
 
 // March 2025 (31 days) after February (28 days); amounts in paise.
 class InsightsTest : public ::testing::Test
