@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "http/api_call.h"
+
+#include <QHttpServerRequest>
+#include <functional>
+
+// One endpoint: method, path below the prefix, whether it needs a signed-in account, the
+// largest body it accepts, and the handler that runs on a worker thread.
+struct ApiRoute {
+    QHttpServerRequest::Method method;
+    QString path;
+    bool authenticated = false;
+    qsizetype maxBodyBytes = 64 * 1024;
+    std::function<ApiResponse(const ApiCall &)> handler;
+};
