@@ -4,8 +4,8 @@
 #include <QSemaphore>
 #include <QString>
 
-// Argon2id password hashes. At most one hash per core runs at a time, so that a burst of
-// sign-ins queues here instead of starving every other request of CPU time.
+// Argon2id password hashes. At most one hash per core runs at a time: each takes 64 MiB,
+// and more at once would only slow every one of them down.
 class PasswordHasher
 {
 public:

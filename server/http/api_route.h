@@ -14,4 +14,7 @@ struct ApiRoute {
     bool authenticated = false;
     qsizetype maxBodyBytes = 64 * 1024;
     std::function<ApiResponse(const ApiCall &)> handler;
+    // Checks or makes a password hash: runs on its own workers so a burst of sign-ins never
+    // keeps a sync waiting for a free thread.
+    bool hashesPassword = false;
 };

@@ -83,13 +83,16 @@ ApiServer::ApiServer(QList<ApiRoute> routes, AccountService &accounts, QObject *
     // Workers wait on the database and on password hashes more than they compute.
     m_workers.setMaxThreadCount(qMax(8, 4 * QThread::idealThreadCount()));
     m_workers.setExpiryTimeout(-1);
+    m_hashWorkers.setMaxThreadCount(qMax(2, QThread::idealThreadCount()));
+    m_hashWorkers.setExpiryTimeout(-1);
     for (const ApiRoute &route : std::as_const(m_routes)) {
         m_http.route(QString(kPrefix) + route.path, route.method,
                      [this, route](const QHttpServerRequest &request) -> QFuture<QHttpServerResponse> {
                          const QByteArray raw = request.body();
                          if (raw.size() > route.maxBodyBytes)
                              return QtFuture::makeReadyFuture(toHttp(envelope(ApiErrors::payloadTooLarge())));
-                         return QtConcurrent::run(&m_workers, [this, route, call = callFrom(request), raw]() {
+                         QThreadPool *pool = route.hashesPassword ? &m_hashWorkers : &m_workers;
+                         return QtConcurrent::run(pool, [this, route, call = callFrom(request), raw]() {
                              return toHttp(dispatch(route, m_accounts, call, raw));
                          });
                      });
@@ -106,6 +109,7 @@ ApiServer::ApiServer(QList<ApiRoute> routes, AccountService &accounts, QObject *
 ApiServer::~ApiServer()
 {
     m_workers.waitForDone();
+    m_hashWorkers.waitForDone();
 }
 
 void ApiServer::useTls(const QSslCertificate &certificate, const QSslKey &key)

@@ -32,5 +32,6 @@ private:
     QList<ApiRoute> m_routes;
     AccountService &m_accounts;
     QThreadPool m_workers;
+    QThreadPool m_hashWorkers;
     QHttpServer m_http;
 };

@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Load driver for kovani-server: starts a development server on a loopback port with a fresh
+// SQLite database, runs simulated clients that register, verify, sign in and sync rounds of
+// records concurrently, and prints requests per second with p50/p99 latencies. Bounded in
+// clients, rounds and time; it talks to loopback only.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+struct Sample {
+    bool auth = false;
+    double ms = 0;
+};
+
+struct Totals {
+    QList<Sample> samples;
+    int errors = 0;
+    int finishedClients = 0;
+};
+
+// One simulated person: register, verify with the development code, sign in, then sync rounds.
+class SimulatedClient
+{
+public:
+    SimulatedClient(int index, QString base, int rounds, int recordsPerRound, Totals &totals, std::function<void()> done)
+        : m_index(index), m_base(std::move(base)), m_rounds(rounds), m_records(recordsPerRound), m_totals(totals),
+          m_done(std::move(done)), m_email(QStringLiteral("load%1@example.com").arg(index))
+    {
+    }
+
+    void start()
+    {
+        send("/auth/register", {{"displayName", "Load"}, {"email", m_email}, {"password", "load-password"}}, true,
+             [this](const QJsonObject &r) {
+                 send("/auth/verify-email", {{"email", m_email}, {"code", r["devCode"]}}, true, [this](const QJsonObject &) {
+                     send("/auth/login", {{"email", m_email}, {"password", "load-password"}}, true,
+                          [this](const QJsonObject &s) {
+                              m_token = s["accessToken"].toString();
+                              syncRound();
+                          });
+                 });
+             });
+    }
+
+private:
+    void syncRound()
+    {
+        if (m_round == m_rounds) {
+            finish();
+            return;
+        }
+        QJsonArray transactions;
+        for (int k = 0; k < m_records; ++k) {
+            transactions.append(QJsonObject{
+                {"id", QStringLiteral("c%1-r%2-%3").arg(m_index).arg(m_round).arg(k)}, {"walletId", "w1"},
+                {"type", "expense"}, {"amountMinor", 100 + k}, {"currency", "INR"}, {"categoryId", "food"},
+                {"merchant", "Cafe"}, {"occurredAt", "2026-12-14T10:00:00Z"}, {"updatedAt", "2026-12-14T10:00:00Z"}});
+        }
+        QJsonObject body{{"since", m_cursor}, {"transactions", transactions}, {"budgets", QJsonArray()},
+                         {"goals", QJsonArray()}};
+        body["wallets"] = m_round == 0 ? QJsonArray{QJsonObject{{"id", "w1"}, {"name", "Personal"}, {"currency", "INR"},
+                                                                {"updatedAt", "2026-12-14T10:00:00Z"}}}
+                                       : QJsonArray();
+        ++m_round;
+        send("/sync", body, false, [this](const QJsonObject &page) { followPages(page); });
+    }
+    void followPages(const QJsonObject &page)
+    {
+        m_cursor = page["cursor"];
+        if (page["hasMore"].toBool())
+            send("/sync", {{"since", m_cursor}}, false, [this](const QJsonObject &p) { followPages(p); });
+        else
+            syncRound();
+    }
+    void finish()
+    {
+        ++m_totals.finishedClients;
+        m_done();
+    }
+    void send(const char *path, const QJsonObject &body, bool auth, std::function<void(const QJsonObject &)> then)
+    {
+        QNetworkRequest req(QUrl(m_base + QLatin1String(path)));
+        req.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
+        if (!m_token.isEmpty())
+            req.setRawHeader("Authorization", "Bearer " + m_token.toLatin1());
+        auto timer = std::make_shared<QElapsedTimer>();
+        timer->start();
+        QNetworkReply *reply = m_network.post(req, QJsonDocument(body).toJson(QJsonDocument::Compact));
+        QObject::connect(reply, &QNetworkReply::finished, [this, reply, timer, auth, then] {
+            reply->deleteLater();
+            m_totals.samples.append({auth, timer->nsecsElapsed() / 1e6});
+            const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (status != 200) {
+                ++m_totals.errors;
+                std::fprintf(stderr, "client %d: HTTP %d on %s\n", m_index, status, qPrintable(reply->url().path()));
+                finish();
+                return;
+            }
+            then(QJsonDocument::fromJson(reply->readAll()).object());
+        });
+    }
+
+    int m_index;
+    QString m_base;
+    int m_rounds;
+    int m_records;
+    Totals &m_totals;
+    std::function<void()> m_done;
+    QString m_email;
+    QString m_token;
+    QJsonValue m_cursor;
+    int m_round = 0;
+    QNetworkAccessManager m_network; // one per client: its own connections, as separate devices have
+};
+
+double percentile(QList<double> values, double p)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const qsizetype at = std::min<qsizetype>(values.size() - 1, static_cast<qsizetype>(p * values.size()));
+    return values.at(at);
+}
+
+void report(const char *label, const QList<Sample> &samples, bool (*keep)(const Sample &))
+{
+    QList<double> ms;
+    for (const Sample &s : samples) {
+        if (keep(s))
+            ms.append(s.ms);
+    }
+    std::printf("%-6s requests %6lld  p50 %7.1f ms  p99 %7.1f ms  max %7.1f ms\n", label,
+                static_cast<long long>(ms.size()), percentile(ms, 0.50), percentile(ms, 0.99), percentile(ms, 1.0));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Load driver for kovani-server (loopback only)."));
+    parser.addHelpOption();
+    parser.addOption({"clients", "Simulated clients (at most 500).", "n", "200"});
+    parser.addOption({"rounds", "Sync rounds per client (at most 50).", "n", "10"});
+    parser.addOption({"records", "Records pushed per round (at most 500).", "n", "20"});
+    parser.addOption({"time-limit", "Seconds before the run is stopped.", "s", "300"});
+    parser.addOption({"ramp", "Seconds over which the clients arrive (0: all at once).", "s", "30"});
+    parser.process(app);
+    const int clients = std::clamp(parser.value("clients").toInt(), 1, 500);
+    const int rounds = std::clamp(parser.value("rounds").toInt(), 1, 50);
+    const int records = std::clamp(parser.value("records").toInt(), 1, 500);
+    const int limitS = std::clamp(parser.value("time-limit").toInt(), 10, 1800);
+    const int rampMs = std::clamp(parser.value("ramp").toInt(), 0, 600) * 1000;
+
+    QTemporaryDir dir;
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    QProcess server;
+    server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    server.start(QStringLiteral(KOVANI_SERVER_PATH),
+                 {"--dev", "--db", dir.filePath("load.sqlite"), "--listen", QStringLiteral("127.0.0.1:%1").arg(port)});
+    if (!server.waitForReadyRead(20000)) {
+        std::fprintf(stderr, "kovani-server did not start\n");
+        return 1;
+    }
+    // Keep the server's dev-mail lines out of the report.
+    QObject::connect(&server, &QProcess::readyReadStandardOutput, [&] { server.readAllStandardOutput(); });
+
+    const QString base = QStringLiteral("http://127.0.0.1:%1/api/v1").arg(port);
+    Totals totals;
+    std::vector<std::unique_ptr<SimulatedClient>> all;
+    QElapsedTimer wall;
+    wall.start();
+    auto done = [&] {
+        if (totals.finishedClients == clients)
+            app.quit();
+    };
+    for (int i = 0; i < clients; ++i)
+        all.push_back(std::make_unique<SimulatedClient>(i, base, rounds, records, totals, done));
+    // People arrive over a while rather than in one instant; each sign-up costs a password hash.
+    for (int i = 0; i < clients; ++i)
+        QTimer::singleShot(static_cast<int>(static_cast<qint64>(rampMs) * i / clients), &app, [&all, i] { all[i]->start(); });
+    QTimer::singleShot(limitS * 1000, &app, [&] {
+        std::fprintf(stderr, "time limit reached with %d of %d clients finished\n", totals.finishedClients, clients);
+        ++totals.errors;
+        app.quit();
+    });
+    app.exec();
+    const double seconds = wall.nsecsElapsed() / 1e9;
+    all.clear();
+    server.kill();
+    server.waitForFinished();
+
+    std::printf("clients %d arriving over %d s, rounds %d, records per round %d, %.1f s, %.0f requests/s, errors %d\n",
+                clients, rampMs / 1000, rounds, records, seconds, totals.samples.size() / seconds, totals.errors);
+    report("all", totals.samples, [](const Sample &) { return true; });
+    report("auth", totals.samples, [](const Sample &s) { return s.auth; });
+    report("sync", totals.samples, [](const Sample &s) { return !s.auth; });
+    return totals.errors == 0 ? 0 : 1;
+}
