@@ -79,13 +79,15 @@ int main(int argc, char **argv)
             return 1;
         }
         const QSslCertificate certificate(&certFile, QSsl::Pem);
-        const QSslKey key(&keyFile, QSsl::Rsa, QSsl::Pem);
-        const QSslKey ecKey = key.isNull() ? QSslKey(keyFile.seek(0) ? &keyFile : nullptr, QSsl::Ec, QSsl::Pem) : key;
-        if (certificate.isNull() || ecKey.isNull()) {
+        const QByteArray keyBytes = keyFile.readAll();
+        QSslKey key(keyBytes, QSsl::Rsa, QSsl::Pem);
+        if (key.isNull())
+            key = QSslKey(keyBytes, QSsl::Ec, QSsl::Pem);
+        if (certificate.isNull() || key.isNull()) {
             print(stderr, QStringLiteral("kovani-server: the TLS certificate or key is not valid PEM.\n"));
             return 1;
         }
-        server.http().useTls(certificate, ecKey);
+        server.http().useTls(certificate, key);
     }
     const quint16 port = server.http().listen(options.address, options.port);
     if (port == 0) {
