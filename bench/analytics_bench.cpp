@@ -10,9 +10,8 @@
 #include "analytics/spending_breakdown.h"
 #include "analytics/subscription_detection.h"
 #include "bench_ledger.h"
+#include "bench_main.h"
 #include "finance/finance_store.h"
-
-#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -138,9 +137,5 @@ BENCHMARK(BM_ReportsRebuild)->Arg(10'000)->Arg(100'000)->Arg(-1)->Unit(benchmark
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -2,10 +2,10 @@
 // The finance store at 10,000 and 100,000 transactions: load, one commit (the part the
 // UI thread waits for, and the background write) and the views.
 #include "bench_ledger.h"
+#include "bench_main.h"
 #include "finance/finance_store.h"
 #include "prefs/sqlite_preference_store.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -169,9 +169,5 @@ BENCHMARK(BM_ViewsUnchanged)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicros
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

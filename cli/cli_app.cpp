@@ -7,6 +7,7 @@
 #include "commands/money_command.h"
 #include "commands/insight_command.h"
 #include "commands/report_command.h"
+#include "commands/sms_command.h"
 #include "commands/tx_command.h"
 #include "commands/wallet_command.h"
 
@@ -22,6 +23,7 @@ const QString kUsage = QStringLiteral(
     "  tx list [--wallet ID] | tx delete ID | tx import FILE|-\n"
     "  budget set CATEGORY|total AMOUNT [--month YYYY-MM] | budget list [--month YYYY-MM]\n"
     "  backup [FILE|-] | restore FILE|- [--replace]\n"
+    "  sms parse [FILE|-] | sms import [FILE|-] [--dry-run]\n"
     "  money format|compact|plain|parse|expr|is-expr ... [--batch]\n"
     "most commands take --json for machine-readable output");
 
@@ -71,6 +73,8 @@ int runCli(const QStringList &words, CliIo &io, const Clock &clock, const QStrin
         return runMoneyCommand(rest, io);
 
     CliContext ctx(io, dataFolder, &effectiveClock);
+    if (command == QLatin1String("sms"))
+        return runSmsCommand(rest, ctx);
     if (isReportCommand(command))
         return runReportCommand(command, rest, ctx);
     if (isInsightCommand(command))
