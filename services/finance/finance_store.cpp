@@ -124,7 +124,9 @@ void FinanceStore::commit(bool dataChanged)
 
 Instant FinanceStore::stamp()
 {
-    const qint64 now = m_clock->now().milliseconds();
+    // Never at or before the last acknowledged push, even if the system clock went back since:
+    // such a change would never count as dirty and never reach the service.
+    const qint64 now = std::max(m_clock->now().milliseconds(), m_lastPushAt.milliseconds() + 1);
     m_lastStampMs = now > m_lastStampMs ? now : m_lastStampMs + 1;
     return Instant::fromMilliseconds(m_lastStampMs);
 }

@@ -109,6 +109,24 @@ public:
                        const QList<Budget> &budgets, const QList<Goal> &goals,
                        const std::optional<QString> &activeWalletId);
 
+    // --- sync ---
+    // The dirty records (changed after the last acknowledged push, tombstones included) of
+    // each kind in store order, and the stamp the push is taken at.
+    struct Push {
+        QList<Wallet> wallets;
+        QList<Transaction> transactions;
+        QList<Budget> budgets;
+        QList<Goal> goals;
+        Instant stamp;
+    };
+    [[nodiscard]] Push buildPush();
+    // The service has the push: later changes stay dirty; tombstones it now knows are dropped.
+    void markPushed(Instant pushStamp);
+    // Merges pulled records (the later stamp wins; unknown tombstones are not added).
+    void applyPull(const QList<Wallet> &wallets, const QList<Transaction> &transactions, const QList<Budget> &budgets,
+                   const QList<Goal> &goals, const std::optional<QString> &cursor);
+    [[nodiscard]] bool hasPendingChanges() const;
+
     // The change hook, called after every commit that changed records.
     void setOnLocalChange(std::function<void()> hook) { m_onLocalChange = std::move(hook); }
 
