@@ -11,6 +11,7 @@ PACKAGES=(
   qcoro-qt6-dev qtkeychain-qt6-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   sqlite3 tzdata
+  poppler-utils
 )
 
 missing=()
