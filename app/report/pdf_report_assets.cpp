@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QHash>
 
 namespace {
@@ -46,6 +47,9 @@ std::optional<QString> loadFamily(const QDir &fonts, const QStringList &files)
 
 std::optional<PdfReportAssets> loadPdfReportAssets(const QString &root)
 {
+    // Fonts can only be registered in a GUI application.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return std::nullopt;
     const QDir dir(root);
     const QDir fonts(dir.filePath(QStringLiteral("fonts")));
     const auto body = loadFamily(fonts, {QStringLiteral("PlusJakartaSans-Regular.ttf"),

@@ -19,5 +19,6 @@ struct PdfReportAssets
 // Where the bundled assets are: the program's own resources.
 inline constexpr const char *kReportAssetRoot = ":/kovani";
 // Loads the assets under `root` (fonts/… and brand/…). None when a font is missing or
-// cannot be read: the report is never drawn in a substitute font. Needs a QGuiApplication.
+// cannot be read (the report is never drawn in a substitute font), and outside a
+// QGuiApplication, which registering fonts takes.
 [[nodiscard]] std::optional<PdfReportAssets> loadPdfReportAssets(const QString &root = QString::fromLatin1(kReportAssetRoot));

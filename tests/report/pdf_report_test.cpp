@@ -5,6 +5,7 @@
 #include "report/pdf_report.h"
 #include "report/qt_pdf_report_maker.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -75,7 +76,7 @@ protected:
         const std::optional<QByteArray> bytes = buildPdfReport(assets(), input);
         if (!bytes)
             return {};
-        QFile file(QString::fromLatin1(keepAs));
+        QFile file(QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(keepAs)));
         if (file.open(QIODevice::WriteOnly))
             file.write(*bytes);
         return *bytes;
