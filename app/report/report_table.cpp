@@ -39,6 +39,8 @@ qreal ReportTable::rowHeight(const QList<Cell> &cells, const QFont &font) const
         const Cell &c = cells.at(i);
         if (c.text.isEmpty())
             continue;
+        if (m_columns.at(i).right)
+            continue; // one line, see drawRow
         const qreal inner = m_widths.at(i) - 2 * kPadX - (c.dot ? kDot + kDotGap : 0);
         height = std::max(height, m_style.wrappedHeight(font, c.text, inner));
     }
@@ -108,8 +110,21 @@ void ReportTable::drawRow(QPainter &p, const QRectF &rect, const Row &row, bool 
         if (c.text.isEmpty())
             continue;
         p.setPen(c.color);
-        const Qt::Alignment align = (m_columns.at(i).right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop;
-        p.drawText(inner, int(align) | ReportStyle::kWrapFlags, c.text);
+        if (m_columns.at(i).right) {
+            // Figures stay on one line: a wide one may use the padding on its left, and
+            // one wider still is set smaller rather than broken between digits.
+            const QFont font = p.font();
+            QFont fitted = font;
+            const qreal room = inner.width() + kPadX;
+            while (fitted.pointSizeF() > 5 && m_style.width(fitted, c.text) > room)
+                fitted.setPointSizeF(fitted.pointSizeF() - 0.25);
+            p.setFont(fitted);
+            p.drawText(QRectF(inner.right() - room, inner.top(), room, lineHeight),
+                       int(Qt::AlignRight | Qt::AlignVCenter) | Qt::TextDontClip, c.text);
+            p.setFont(font);
+            continue;
+        }
+        p.drawText(inner, int(Qt::AlignLeft | Qt::AlignTop) | ReportStyle::kWrapFlags, c.text);
     }
 }
 
