@@ -22,7 +22,8 @@ public:
 
     virtual ~SaveDialog() = default;
 
-    // The chosen path, or none when the user cancels.
+    // The chosen path, or none when the user cancels. An implementation that keeps its
+    // answer in a member co_returns a copy of it: QCoro 0.8 moves from an lvalue operand.
     [[nodiscard]] virtual QCoro::Task<std::optional<QString>> askSaveLocation(FileType type,
                                                                               QString suggestedName) = 0;
 };

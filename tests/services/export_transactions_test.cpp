@@ -23,7 +23,7 @@ public:
     QCoro::Task<std::optional<QByteArray>> make(PdfReportInput input) override
     {
         received = std::move(input);
-        co_return bytes;
+        co_return std::optional<QByteArray>(bytes); // a copy: QCoro 0.8 moves from lvalues
     }
     std::optional<QByteArray> bytes = QByteArray("%PDF-1.4 fake");
     PdfReportInput received;

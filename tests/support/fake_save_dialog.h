@@ -14,7 +14,8 @@ public:
         ++asked;
         lastType = std::move(type);
         lastSuggestedName = std::move(suggestedName);
-        co_return m_answer;
+        // A copy: QCoro 0.8 moves from an lvalue handed to co_return, which would empty the member.
+        co_return std::optional<QString>(m_answer);
     }
 
     int asked = 0;
