@@ -4,6 +4,7 @@
 #include "cli_context.h"
 #include "commands/backup_command.h"
 #include "commands/budget_command.h"
+#include "commands/export_command.h"
 #include "commands/money_command.h"
 #include "commands/insight_command.h"
 #include "commands/report_command.h"
@@ -24,6 +25,7 @@ const QString kUsage = QStringLiteral(
     "  budget set CATEGORY|total AMOUNT [--month YYYY-MM] | budget list [--month YYYY-MM]\n"
     "  backup [FILE|-] | restore FILE|- [--replace]\n"
     "  sms parse [FILE|-] | sms import [FILE|-] [--dry-run]\n"
+    "  export csv|pdf [--period P] [--out PATH]\n"
     "  money format|compact|plain|parse|expr|is-expr ... [--batch]\n"
     "most commands take --json for machine-readable output");
 
@@ -85,6 +87,8 @@ int runCli(const QStringList &words, CliIo &io, const Clock &clock, const QStrin
         return runTxCommand(rest, ctx);
     if (command == QLatin1String("budget"))
         return runBudgetCommand(rest, ctx);
+    if (command == QLatin1String("export"))
+        return runExportCommand(rest, ctx);
     if (command == QLatin1String("backup"))
         return runBackupCommand(rest, ctx);
     if (command == QLatin1String("restore"))

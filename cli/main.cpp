@@ -3,13 +3,28 @@
 #include "cli_app.h"
 #include "prefs/data_folder.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // The PDF report measures and embeds fonts, which takes a GUI application; the
+    // offscreen platform needs no display, so exports still run over SSH and in scripts.
+    // Every other command starts without the GUI module's set-up.
+    const bool exporting = std::any_of(argv + 1, argv + argc, [](const char *word) { return std::strcmp(word, "export") == 0; });
+    std::unique_ptr<QCoreApplication> application;
+    if (exporting) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication &app = *application;
     QCoreApplication::setOrganizationName(QStringLiteral("Kovani"));
     QCoreApplication::setApplicationName(QStringLiteral("kovani"));
 

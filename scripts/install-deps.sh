@@ -12,6 +12,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   sqlite3 tzdata
   qt6-httpserver-dev libsodium-dev libqt6sql6-psql postgresql openssl
+  poppler-utils
 )
 
 missing=()

@@ -29,14 +29,30 @@ LocalOffsets::LocalOffsets(Instant from, Instant to) : m_from(from), m_to(to)
     }
 }
 
-QDate LocalOffsets::dateOf(Instant moment) const
+std::optional<qint64> LocalOffsets::localSeconds(Instant moment) const
 {
     if (moment < m_from || moment > m_to)
-        return moment.toLocal().date();
+        return std::nullopt;
     const qint64 us = moment.microseconds();
     const auto next = std::upper_bound(m_spans.cbegin(), m_spans.cend(), us,
                                        [](qint64 value, const Span &s) { return value < s.fromUs; });
-    const int offset = std::prev(next)->offsetSeconds;
-    const qint64 localSeconds = floorDiv(us, kMicrosPerSecond) + offset;
-    return QDate::fromJulianDay(floorDiv(localSeconds, kSecondsPerDay) + kJulianDayOfEpoch);
+    return floorDiv(us, kMicrosPerSecond) + std::prev(next)->offsetSeconds;
+}
+
+QDate LocalOffsets::dateOf(Instant moment) const
+{
+    const auto seconds = localSeconds(moment);
+    if (!seconds)
+        return moment.toLocal().date();
+    return QDate::fromJulianDay(floorDiv(*seconds, kSecondsPerDay) + kJulianDayOfEpoch);
+}
+
+QTime LocalOffsets::timeOf(Instant moment) const
+{
+    const auto seconds = localSeconds(moment);
+    if (!seconds) {
+        const QTime t = moment.toLocal().time();
+        return QTime(t.hour(), t.minute(), t.second());
+    }
+    return QTime::fromMSecsSinceStartOfDay(int(*seconds - floorDiv(*seconds, kSecondsPerDay) * kSecondsPerDay) * 1000);
 }

@@ -4,7 +4,10 @@
 #include "time/instant.h"
 
 #include <QDate>
+#include <QTime>
 #include <QList>
+
+#include <optional>
 
 // Local calendar dates of many instants within a known span, without a time-zone
 // conversion per instant: the zone's offset changes are looked up once for the span,
@@ -16,8 +19,13 @@ public:
     LocalOffsets(Instant from, Instant to);
 
     [[nodiscard]] QDate dateOf(Instant moment) const;
+    // The local wall-clock time of day, to the second.
+    [[nodiscard]] QTime timeOf(Instant moment) const;
 
 private:
+    // Seconds since the epoch on the local wall clock; none outside the covered span.
+    [[nodiscard]] std::optional<qint64> localSeconds(Instant moment) const;
+
     struct Span
     {
         qint64 fromUs; // the offset applies from here on

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-// The fast date lookup must agree with a full conversion at every moment, across
+// The fast date and time lookup must agree with a full conversion at every moment, across
 // daylight-saving changes and in zones with half-hour shifts.
 TEST(LocalOffsets, AgreesWithTheFullConversion)
 {
@@ -15,10 +15,14 @@ TEST(LocalOffsets, AgreesWithTheFullConversion)
         const Instant to = *Instant::parse(u"2026-01-01T00:00:00Z");
         const LocalOffsets offsets(from, to);
         // A step of 7 minutes 13 seconds lands near every transition over the years.
-        for (Instant t = from; t < to; t = t.addMicroseconds(433'000'000))
-            ASSERT_EQ(offsets.dateOf(t), t.toLocal().date()) << zone << " " << t.toIsoString().toStdString();
+        for (Instant t = from; t < to; t = t.addMicroseconds(433'000'000)) {
+            const QDateTime local = t.toLocal();
+            ASSERT_EQ(offsets.dateOf(t), local.date()) << zone << " " << t.toIsoString().toStdString();
+            ASSERT_EQ(offsets.timeOf(t), local.time()) << zone << " " << t.toIsoString().toStdString();
+        }
         // Outside the span it still answers correctly.
         const Instant before = from.addMicroseconds(-86'400'000'000LL * 40);
         EXPECT_EQ(offsets.dateOf(before), before.toLocal().date()) << zone;
+        EXPECT_EQ(offsets.timeOf(before), before.toLocal().time()) << zone;
     }
 }

@@ -16,10 +16,15 @@ T waitForTask(QCoro::Task<T> task)
     QEventLoop loop;
     bool done = false;
     std::exception_ptr error;
-    std::optional<T> result;
+    std::optional<std::conditional_t<std::is_void_v<T>, bool, T>> result;
     auto runner = [&]() -> QCoro::Task<> {
         try {
-            result.emplace(co_await task);
+            if constexpr (std::is_void_v<T>) {
+                co_await task;
+                result.emplace(true);
+            } else {
+                result.emplace(co_await task);
+            }
         } catch (...) {
             error = std::current_exception();
         }
@@ -31,26 +36,6 @@ T waitForTask(QCoro::Task<T> task)
         loop.exec();
     if (error)
         std::rethrow_exception(error);
-    return std::move(*result);
-}
-
-inline void waitForTask(QCoro::Task<> task)
-{
-    QEventLoop loop;
-    bool done = false;
-    std::exception_ptr error;
-    auto runner = [&]() -> QCoro::Task<> {
-        try {
-            co_await task;
-        } catch (...) {
-            error = std::current_exception();
-        }
-        done = true;
-        loop.quit();
-    };
-    auto running = runner();
-    if (!done)
-        loop.exec();
-    if (error)
-        std::rethrow_exception(error);
+    if constexpr (!std::is_void_v<T>)
+        return std::move(*result);
 }

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the user waits for when exporting everything: the CSV of 100,000 transactions and
+// the PDF report of 10,000 (hundreds of pages), each built and written to a file.
+#include "bench_ledger.h"
+#include "export/export_messages.h"
+#include "export/export_transactions.h"
+#include "export/save_dialog.h"
+#include "finance/finance_store.h"
+#include "report/qt_pdf_report_maker.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class FixedSaveDialog final : public SaveDialog
+{
+public:
+    explicit FixedSaveDialog(QString path) : m_path(std::move(path)) {}
+    QCoro::Task<std::optional<QString>> askSaveLocation(FileType, QString) override
+    {
+        // A copy: QCoro 0.8 moves from an lvalue handed to co_return.
+        co_return std::optional<QString>(m_path);
+    }
+
+private:
+    QString m_path;
+};
+
+class SilentMessages final : public ExportMessages
+{
+public:
+    void information(const QString &) override {}
+    void success(const QString &) override {}
+    void error(const QString &text) override { failure = text; }
+    QString failure;
+};
+
+struct Fixture
+{
+    explicit Fixture(int count) : ledger(count)
+    {
+        ledger.seed([&](QLatin1StringView key, QString value) { prefs.values.insert(key, value); });
+        store = FinanceStore::load(&prefs, &clock);
+        (void)store->transactions(); // sorted once, as after start-up
+    }
+
+    BenchLedger ledger;
+    DiscardingPreferenceStore prefs;
+    SystemClock clock;
+    std::unique_ptr<FinanceStore> store;
+};
+
+void runExport(benchmark::State &state, ExportFormat format)
+{
+    Fixture f(int(state.range(0)));
+    QTemporaryDir dir;
+    FixedSaveDialog dialog(dir.filePath(QStringLiteral("export")));
+    SilentMessages messages;
+    QtPdfReportMaker pdf;
+    for (auto _ : state) {
+        const ExportOutcome outcome = QCoro::waitFor(
+            exportTransactions({&dialog, &messages, &pdf}, format, PeriodSelection(ReportPeriod::allTime), *f.store));
+        if (outcome.status != ExportOutcome::Status::saved) {
+            state.SkipWithError(qPrintable(QStringLiteral("export failed: ") + outcome.problem));
+            break;
+        }
+    }
+    state.counters["bytes"] = double(QFileInfo(dir.filePath(QStringLiteral("export"))).size());
+}
+
+void BM_ExportCsv(benchmark::State &state)
+{
+    runExport(state, ExportFormat::csv);
+}
+
+void BM_ExportPdf(benchmark::State &state)
+{
+    runExport(state, ExportFormat::pdf);
+}
+
+} // namespace
+
+BENCHMARK(BM_ExportCsv)->Arg(100'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportPdf)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    // The report measures fonts, which takes a GUI application; no window is shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
