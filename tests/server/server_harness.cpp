@@ -54,58 +54,91 @@ QStringList serverBackends()
     return backends;
 }
 
-std::unique_ptr<SqlServerStorage> openEmptyStorage(const QString &backend, const QTemporaryDir &dir)
+namespace {
+
+StorageLocation locationOf(const QString &backend, const QTemporaryDir &dir)
 {
     StorageLocation location;
     if (backend == QLatin1String("postgres")) {
         location.kind = StorageLocation::Kind::Postgres;
         location.postgresConninfo = qEnvironmentVariable("KOVANI_TEST_POSTGRES");
-        {
-            SqlServerStorage::Opened first = SqlServerStorage::open(location);
-            EXPECT_TRUE(first.storage) << first.error.toStdString();
-        }
-        // Each test starts from an empty schema.
-        const QString name = QStringLiteral("kovani-test-wipe");
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-            const QStringList parts = location.postgresConninfo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-            for (const QString &p : parts) {
-                const QString key = p.section(QLatin1Char('='), 0, 0);
-                const QString value = p.section(QLatin1Char('='), 1);
-                if (key == QLatin1String("host"))
-                    db.setHostName(value);
-                else if (key == QLatin1String("port"))
-                    db.setPort(value.toInt());
-                else if (key == QLatin1String("dbname"))
-                    db.setDatabaseName(value);
-                else if (key == QLatin1String("user"))
-                    db.setUserName(value);
-            }
-            EXPECT_TRUE(db.open());
-            QSqlQuery q(db);
-            EXPECT_TRUE(q.exec(QStringLiteral("DROP SCHEMA public CASCADE")));
-            EXPECT_TRUE(q.exec(QStringLiteral("CREATE SCHEMA public")));
-        }
-        QSqlDatabase::removeDatabase(name);
     } else {
         location.sqlitePath = dir.filePath(QStringLiteral("server.sqlite"));
     }
-    SqlServerStorage::Opened opened = SqlServerStorage::open(location);
+    return location;
+}
+
+// Drops everything of the previous test from the shared PostgreSQL database.
+void wipePostgres(const QString &conninfo)
+{
+    const QString name = QStringLiteral("kovani-test-wipe");
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
+        const QStringList parts = conninfo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString &p : parts) {
+            const QString key = p.section(QLatin1Char('='), 0, 0);
+            const QString value = p.section(QLatin1Char('='), 1);
+            if (key == QLatin1String("host"))
+                db.setHostName(value);
+            else if (key == QLatin1String("port"))
+                db.setPort(value.toInt());
+            else if (key == QLatin1String("dbname"))
+                db.setDatabaseName(value);
+            else if (key == QLatin1String("user"))
+                db.setUserName(value);
+        }
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(QStringLiteral("DROP SCHEMA public CASCADE")));
+        EXPECT_TRUE(q.exec(QStringLiteral("CREATE SCHEMA public")));
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+} // namespace
+
+std::unique_ptr<SqlServerStorage> reopenStorage(const QString &backend, const QTemporaryDir &dir)
+{
+    SqlServerStorage::Opened opened = SqlServerStorage::open(locationOf(backend, dir));
     EXPECT_TRUE(opened.storage) << opened.error.toStdString();
     return std::move(opened.storage);
 }
 
-ServerHarness::ServerHarness(const QString &backend, bool devMode)
+std::unique_ptr<SqlServerStorage> openEmptyStorage(const QString &backend, const QTemporaryDir &dir)
+{
+    if (backend == QLatin1String("postgres"))
+        wipePostgres(qEnvironmentVariable("KOVANI_TEST_POSTGRES"));
+    return reopenStorage(backend, dir);
+}
+
+ServerHarness::ServerHarness(const QString &backend, bool devMode) : m_backend(backend), m_devMode(devMode)
 {
     EXPECT_TRUE(Secrets::initialise());
+    startOn(openEmptyStorage(backend, m_dir), 0);
+}
+
+void ServerHarness::startOn(std::unique_ptr<SqlServerStorage> storage, quint16 wantedPort)
+{
     auto recording = std::make_unique<RecordingMailer>();
     mailer = recording.get();
     AccountService::Settings settings;
-    settings.devMode = devMode;
-    server = std::make_unique<AccountServer>(openEmptyStorage(backend, m_dir), std::move(recording), clock,
-                                             PasswordHasher::minimal(), settings);
-    port = server->http().listen(QHostAddress::LocalHost, 0);
+    settings.devMode = m_devMode;
+    server = std::make_unique<AccountServer>(std::move(storage), std::move(recording), clock, PasswordHasher::minimal(),
+                                             settings);
+    port = server->http().listen(QHostAddress::LocalHost, wantedPort);
     EXPECT_NE(port, 0);
+}
+
+void ServerHarness::stop()
+{
+    server.reset();
+    mailer = nullptr;
+}
+
+void ServerHarness::restart()
+{
+    stop();
+    startOn(reopenStorage(m_backend, m_dir), port);
 }
 
 ServerHarness::~ServerHarness() = default;

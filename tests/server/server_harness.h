@@ -53,6 +53,8 @@ struct HttpAnswer {
 [[nodiscard]] QStringList serverBackends();
 // Opens empty storage of the named backend; the PostgreSQL database is wiped first.
 [[nodiscard]] std::unique_ptr<SqlServerStorage> openEmptyStorage(const QString &backend, const QTemporaryDir &dir);
+// Opens the storage as the last server left it.
+[[nodiscard]] std::unique_ptr<SqlServerStorage> reopenStorage(const QString &backend, const QTemporaryDir &dir);
 
 // A whole kovani-server in the test process on a free loopback port, with a manual clock,
 // recorded mail and a cheap password hash, plus a small synchronous HTTP client.
@@ -69,12 +71,20 @@ public:
     // Registers and verifies an account; returns the session answer (tokens and user).
     QJsonObject signUp(const QString &email, const QString &password = QStringLiteral("password1"));
 
+    // Takes the service away, and brings it back on the same port with the same data.
+    void stop();
+    void restart();
+
     ManualClock clock{Instant::parse(u"2026-12-15T09:00:00Z").value()};
     RecordingMailer *mailer = nullptr;
     std::unique_ptr<AccountServer> server;
     quint16 port = 0;
 
 private:
+    void startOn(std::unique_ptr<SqlServerStorage> storage, quint16 wantedPort);
+
+    QString m_backend;
+    bool m_devMode = true;
     QTemporaryDir m_dir;
     QNetworkAccessManager m_network;
 };
