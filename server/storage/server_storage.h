@@ -107,8 +107,9 @@ public:
     [[nodiscard]] virtual QSet<QString> walletIdsOf(qint64 accountId) = 0;
     // The ids among `walletIds` that belong to some other account.
     [[nodiscard]] virtual QSet<QString> walletIdsOfOthers(qint64 accountId, const QSet<QString> &walletIds) = 0;
-    // Stores each record that is new or strictly later than the stored one, each with the
-    // account's next change number, in one transaction. Returns how many were stored.
+    // Stores each record that is new or later than the stored one (on equal stamps, the one
+    // with the greater text), each with the account's next change number, in one transaction.
+    // Returns how many were stored.
     virtual int applyPush(qint64 accountId, const QList<StoredRecord> &records) = 0;
     [[nodiscard]] virtual RecordPage changesSince(qint64 accountId, qint64 since, int limit) = 0;
 };

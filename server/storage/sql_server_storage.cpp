@@ -481,7 +481,7 @@ int SqlServerStorage::applyPush(qint64 accountId, const QList<StoredRecord> &rec
     if (!counter.next())
         return 0;
     qint64 seq = counter.at(0).toLongLong();
-    Statement stored(db, QStringLiteral("SELECT updated_us FROM records WHERE account_id = ? AND kind = ? AND record_id = ?"));
+    Statement stored(db, QStringLiteral("SELECT updated_us, body FROM records WHERE account_id = ? AND kind = ? AND record_id = ?"));
     Statement upsert(db, QStringLiteral("INSERT INTO records (account_id, kind, record_id, updated_us, deleted, wallet_id,"
                                         " body, seq) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"
                                         " ON CONFLICT (account_id, kind, record_id) DO UPDATE SET"
@@ -490,8 +490,13 @@ int SqlServerStorage::applyPush(qint64 accountId, const QList<StoredRecord> &rec
     int written = 0;
     for (const StoredRecord &r : records) {
         stored.run(accountId, r.kind, r.recordId);
-        if (stored.next() && r.updatedUs <= stored.at(0).toLongLong())
-            continue;
+        if (stored.next()) {
+            // Last writer wins; two devices that stamped the same millisecond are settled by the
+            // greater text, as the app settles them, so every side keeps the same version.
+            const qint64 storedUs = stored.at(0).toLongLong();
+            if (r.updatedUs < storedUs || (r.updatedUs == storedUs && r.body <= stored.at(1).toString()))
+                continue;
+        }
         upsert.run(accountId, r.kind, r.recordId, r.updatedUs, r.deleted ? 1 : 0, textOrEmpty(r.walletId), r.body, ++seq);
         ++written;
     }

@@ -79,6 +79,7 @@ std::unique_ptr<FinanceStore> FinanceStore::load(PreferenceStore *prefs, const C
 
     store->m_activeWalletId = p.text(FinanceKeys::activeWallet);
     store->m_syncCursor = p.text(FinanceKeys::syncCursor);
+    store->noteStampsOf(store->m_wallets, store->m_transactions, store->m_budgets, store->m_goals);
     return store;
 }
 
@@ -121,6 +122,21 @@ void FinanceStore::commit(bool dataChanged)
     if (dataChanged && m_onLocalChange)
         m_onLocalChange();
 }
+
+template<typename... Lists>
+void FinanceStore::noteStampsOf(const Lists &...lists)
+{
+    auto note = [this](const auto &list) {
+        for (const auto &r : list) {
+            if (r.updatedAt)
+                m_lastStampMs = std::max(m_lastStampMs, r.updatedAt->milliseconds());
+        }
+    };
+    (note(lists), ...);
+}
+
+template void FinanceStore::noteStampsOf(const QList<Wallet> &, const QList<Transaction> &, const QList<Budget> &,
+                                         const QList<Goal> &);
 
 Instant FinanceStore::stamp()
 {

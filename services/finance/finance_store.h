@@ -141,6 +141,11 @@ private:
 
     void commit(bool dataChanged = true);
     [[nodiscard]] Instant stamp();
+    // Every later stamp goes after the stamps of these records. Records come from other
+    // computers whose clocks may run ahead of ours; a change we make to one of them must
+    // still count as the later one, or the service would keep the version we replaced.
+    template<typename... Lists>
+    void noteStampsOf(const Lists &...lists);
     [[nodiscard]] QDate today() const;
     [[nodiscard]] QHash<QString, Budget> budgetsInEffect(const QDate &date, QList<QString> *order) const;
     template<typename Record>

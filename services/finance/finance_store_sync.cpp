@@ -3,6 +3,8 @@
 // what it sent back.
 #include "finance/finance_store.h"
 
+#include "records/record_json.h"
+
 namespace {
 
 QString identityOf(const Wallet &w) { return w.id; }
@@ -34,6 +36,19 @@ void dropPushedTombstones(QList<Record> &list, Instant pushStamp)
     list.removeIf([pushStamp](const Record &r) { return r.deleted && r.updatedAt && *r.updatedAt < pushStamp; });
 }
 
+// The later stamp wins. Two computers can stamp different changes with the same millisecond;
+// then every side, the service included, keeps the version with the greater JSON text, so
+// that all of them end up with the same one.
+template<typename Record>
+bool pulledWins(const Record &mine, const Record &pulled)
+{
+    if (!pulled.updatedAt)
+        return false;
+    if (!mine.updatedAt || *pulled.updatedAt > *mine.updatedAt)
+        return true;
+    return *pulled.updatedAt == *mine.updatedAt && RecordJson::toText(pulled) > RecordJson::toText(mine);
+}
+
 // Record by record, in the order received: a pulled record replaces the local one in place
 // only when its stamp is strictly later; an unknown record is appended unless it is a tombstone.
 template<typename Record>
@@ -49,8 +64,7 @@ bool merge(QList<Record> &local, const QList<Record> &pulled)
     for (const Record &p : pulled) {
         const auto found = at.constFind(identityOf(p));
         if (found != at.cend()) {
-            const Record &mine = local.at(*found);
-            if (!p.updatedAt || (mine.updatedAt && !(*p.updatedAt > *mine.updatedAt)))
+            if (!pulledWins(local.at(*found), p))
                 continue;
             local[*found] = p;
             changed = true;
@@ -90,6 +104,7 @@ void FinanceStore::applyPull(const QList<Wallet> &wallets, const QList<Transacti
                              const QList<Budget> &budgets, const QList<Goal> &goals,
                              const std::optional<QString> &cursor)
 {
+    noteStampsOf(wallets, transactions, budgets, goals);
     merge(m_wallets, wallets);
     merge(m_transactions, transactions);
     merge(m_budgets, budgets);

@@ -36,7 +36,7 @@ protected:
     }
 };
 
-TEST_P(SyncExchangeTest, LastWriterWinsByStrictlyLaterStamp)
+TEST_P(SyncExchangeTest, LastWriterWinsWithTiesSettledByText)
 {
     const QString access = h.signUp("s@example.com")["accessToken"].toString();
     const QJsonObject first = sync(access, QJsonValue(), {wallet("w1", "Cash", "2026-12-15T08:00:00.000Z")});
@@ -48,9 +48,11 @@ TEST_P(SyncExchangeTest, LastWriterWinsByStrictlyLaterStamp)
         const char *name;
         bool replaces;
     };
+    // On equal stamps the greater JSON text wins, as on every device, so all sides agree.
     const Case cases[] = {
-        {"2026-12-15T08:00:00.000Z", "Same stamp", false},
+        {"2026-12-15T08:00:00.000Z", "Another, same stamp", false},
         {"2026-12-15T07:59:59.999Z", "Older", false},
+        {"2026-12-15T08:00:00.000Z", "Greater, same stamp", true},
         {"2026-12-15T08:00:00.001Z", "Newer", true},
     };
     QString since = cursor;

@@ -58,7 +58,7 @@ TEST(FinanceStoreSyncTest, AChangeDuringTheRequestStaysDirtyAndAcknowledgedTombs
     EXPECT_TRUE(l.store->hasPendingChanges());
 }
 
-TEST(FinanceStoreSyncTest, PulledRecordsMergeByStrictlyLaterStamp)
+TEST(FinanceStoreSyncTest, PulledRecordsMergeByLaterStampThenGreaterText)
 {
     Ledger l(Fixtures::local(2026, 6, 1));
     l.store->applyPull({walletAt("w1", "Cash", "2026-01-01T10:00:00Z"), walletAt("w2", "Bank", "2026-01-01T10:00:00Z")},
@@ -68,9 +68,12 @@ TEST(FinanceStoreSyncTest, PulledRecordsMergeByStrictlyLaterStamp)
         Wallet pulled;
         const char *nameAfter;
     };
+    // Equal stamps: the greater JSON text wins, as at the service, so every side keeps the same.
     const Case cases[] = {
-        {walletAt("w1", "Same stamp", "2026-01-01T10:00:00Z"), "Cash"},
+        {walletAt("w1", "Another", "2026-01-01T10:00:00Z"), "Cash"},
+        {walletAt("w1", "Cash", "2026-01-01T10:00:00Z"), "Cash"},
         {walletAt("w1", "Older", "2026-01-01T09:00:00Z"), "Cash"},
+        {walletAt("w1", "Greater", "2026-01-01T10:00:00Z"), "Greater"},
         {walletAt("w1", "Newer", "2026-01-01T11:00:00Z"), "Newer"},
     };
     for (const Case &c : cases) {
@@ -91,6 +94,17 @@ TEST(FinanceStoreSyncTest, PulledRecordsMergeByStrictlyLaterStamp)
     EXPECT_TRUE(l.store->hasPendingChanges());
     l.store->markPushed(l.store->buildPush().stamp);
     EXPECT_EQ(l.store->storedWallets().size(), 1);
+}
+
+TEST(FinanceStoreSyncTest, AChangeToAPulledRecordIsLaterThanItEvenWhenOurClockIsBehind)
+{
+    Ledger l(Fixtures::local(2026, 6, 1));
+    l.store->applyPull({walletAt("w1", "Cash", "2026-06-01T13:00:00Z")}, {}, {}, {}, QStringLiteral("1"));
+    l.store->updateWallet("w1", 1, QStringLiteral("Pocket"));
+    EXPECT_GT(*l.store->storedWallets()[0].updatedAt, *Instant::parse(u"2026-06-01T13:00:00Z"));
+    l.reload();
+    l.store->updateWallet("w1", 2, QStringLiteral("Purse"));
+    EXPECT_GT(*l.store->storedWallets()[0].updatedAt, *Instant::parse(u"2026-06-01T13:00:00Z"));
 }
 
 TEST(FinanceStoreSyncTest, ChangesAfterAPushStayLaterEvenIfTheClockWentBack)

@@ -26,15 +26,13 @@ int TestHttpPeer::count(const QByteArray &path) const
                                           [&](const Request &r) { return r.path.endsWith(path); }));
 }
 
-void TestHttpPeer::serve(QTcpSocket *socket)
+std::optional<TestHttpPeer::Request> TestHttpPeer::takeRequest(QTcpSocket *socket)
 {
-    // Requests are small: wait until the head and the announced body are all here.
-    QByteArray buffered = socket->property("buffered").toByteArray() + socket->readAll();
+    const QByteArray buffered = socket->property("buffered").toByteArray() + socket->readAll();
+    socket->setProperty("buffered", buffered);
     const qsizetype headEnd = buffered.indexOf("\r\n\r\n");
-    if (headEnd < 0) {
-        socket->setProperty("buffered", buffered);
-        return;
-    }
+    if (headEnd < 0)
+        return std::nullopt;
     Request request;
     const QList<QByteArray> lines = buffered.left(headEnd).split('\n');
     const QList<QByteArray> first = lines.value(0).trimmed().split(' ');
@@ -46,12 +44,19 @@ void TestHttpPeer::serve(QTcpSocket *socket)
             request.headers.insert(lines.at(i).left(colon).trimmed().toLower(), lines.at(i).mid(colon + 1).trimmed());
     }
     const qsizetype length = request.headers.value("content-length", "0").toLongLong();
-    if (buffered.size() < headEnd + 4 + length) {
-        socket->setProperty("buffered", buffered);
-        return;
-    }
+    if (buffered.size() < headEnd + 4 + length)
+        return std::nullopt;
     request.body = buffered.mid(headEnd + 4, length);
     socket->setProperty("buffered", buffered.mid(headEnd + 4 + length));
+    return request;
+}
+
+void TestHttpPeer::serve(QTcpSocket *socket)
+{
+    const std::optional<Request> taken = takeRequest(socket);
+    if (!taken)
+        return;
+    const Request &request = *taken;
     m_requests.append(request);
     const Answer answer = m_handler(request);
     if (answer.silent)
