@@ -3,7 +3,7 @@
 // the error table, the time limit and the one shared refresh.
 #include "api/api_address.h"
 #include "api/api_client.h"
-#include "task_wait.h"
+#include "await_task.h"
 #include "test_http_peer.h"
 
 #include <QJsonDocument>
@@ -25,7 +25,7 @@ template<typename Task>
 std::optional<ApiException> failureOf(Task &&task)
 {
     try {
-        waitForTask(std::forward<Task>(task));
+        awaitTask(std::forward<Task>(task));
     } catch (const ApiException &e) {
         return e;
     }
@@ -50,9 +50,9 @@ TEST_F(ApiClientTest, SendsTheHeadersAndBodiesEachMethodCalls)
 {
     serve([](const TestHttpPeer::Request &) { return Answer{200, R"({"ok":true})"}; });
     client->setTokens(QStringLiteral("access-1"), QStringLiteral("refresh-1"));
-    EXPECT_TRUE(waitForTask(client->get(QStringLiteral("/me")))["ok"].toBool());
-    waitForTask(client->remove(QStringLiteral("/me/avatar")));
-    waitForTask(client->post(QStringLiteral("/auth/login"), {{"email", "a@b.c"}}));
+    EXPECT_TRUE(awaitTask(client->get(QStringLiteral("/me")))["ok"].toBool());
+    awaitTask(client->remove(QStringLiteral("/me/avatar")));
+    awaitTask(client->post(QStringLiteral("/auth/login"), {{"email", "a@b.c"}}));
 
     const auto &r = peer->requests();
     ASSERT_EQ(r.size(), 3);
@@ -103,7 +103,7 @@ TEST_F(ApiClientTest, TurnsEveryFailureIntoTheErrorTable)
     }
     // A 2xx body that is not an object reads as an empty object.
     serve([](const TestHttpPeer::Request &) { return Answer{200, "[1,2]"}; });
-    EXPECT_TRUE(waitForTask(client->get(QStringLiteral("/me"), false)).isEmpty());
+    EXPECT_TRUE(awaitTask(client->get(QStringLiteral("/me"), false)).isEmpty());
     EXPECT_FALSE(ApiException(0, "biometric_failed", "x").isOffline());
     EXPECT_EQ(ApiException(401, "invalid_credentials", "Wrong.").toString(), "ApiException(401, invalid_credentials): Wrong.");
 }
@@ -140,9 +140,9 @@ TEST_F(ApiClientTest, ManyRequestsThatGet401ShareOneRefreshAndRetryOnce)
     auto a = client->get(QStringLiteral("/me"));
     auto b = client->get(QStringLiteral("/sync"));
     auto c = client->get(QStringLiteral("/me/x"));
-    EXPECT_TRUE(waitForTask(std::move(a))["ok"].toBool());
-    EXPECT_TRUE(waitForTask(std::move(b))["ok"].toBool());
-    EXPECT_TRUE(waitForTask(std::move(c))["ok"].toBool());
+    EXPECT_TRUE(awaitTask(std::move(a))["ok"].toBool());
+    EXPECT_TRUE(awaitTask(std::move(b))["ok"].toBool());
+    EXPECT_TRUE(awaitTask(std::move(c))["ok"].toBool());
     EXPECT_EQ(peer->count("/auth/refresh"), 1);
     EXPECT_EQ(QJsonDocument::fromJson(peer->requests()[3].body).object()["refreshToken"].toString(), "refresh-1");
     EXPECT_EQ(persisted, QStringList{"refresh-2"});
@@ -157,7 +157,7 @@ TEST_F(ApiClientTest, WithOnlyARefreshTokenTheFirstCallRefreshesFirst)
         return Answer{200, R"({"user":{}})"};
     });
     client->setTokens(std::nullopt, QStringLiteral("refresh-1"));
-    waitForTask(client->get(QStringLiteral("/me")));
+    awaitTask(client->get(QStringLiteral("/me")));
     ASSERT_EQ(peer->requests().size(), 2);
     EXPECT_TRUE(peer->requests()[0].path.endsWith("/auth/refresh"));
     EXPECT_EQ(peer->requests()[1].headers.value("authorization"), "Bearer access-2");
@@ -211,8 +211,8 @@ TEST_F(ApiClientTest, BytesDownloadGivesNoneOn404)
         return r.path.endsWith("/mine") ? Answer{200, jpeg, 0, false, "image/jpeg"} : Answer{404, "{}"};
     });
     client->setTokens(QStringLiteral("a"), QStringLiteral("r"));
-    EXPECT_EQ(waitForTask(client->getBytes(QStringLiteral("/me/avatar/mine"))), jpeg);
-    EXPECT_FALSE(waitForTask(client->getBytes(QStringLiteral("/me/avatar"))));
+    EXPECT_EQ(awaitTask(client->getBytes(QStringLiteral("/me/avatar/mine"))), jpeg);
+    EXPECT_FALSE(awaitTask(client->getBytes(QStringLiteral("/me/avatar"))));
 }
 
 TEST(ApiAddressTest, PlainHttpOnlyForThisComputer)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sync_device.h"
 
-#include "task_wait.h"
+#include "await_task.h"
 
 SyncDevice::SyncDevice(const QString &baseAddress, Instant now)
     : clock(now), store(FinanceStore::load(&prefs, &clock)), client(&network, baseAddress, {}), sync(client, *store)
@@ -20,7 +20,7 @@ void SyncDevice::signIn(const QJsonObject &session)
 
 void SyncDevice::syncNow()
 {
-    waitForTask(sync.syncNow());
+    awaitTask(sync.syncNow());
 }
 
 QStringList SyncDevice::liveTransactionIds() const

@@ -3,7 +3,7 @@
 #include "ledger_fixtures.h"
 #include "server_harness.h"
 #include "sync_device.h"
-#include "task_wait.h"
+#include "await_task.h"
 #include "test_http_peer.h"
 
 #include <QJsonDocument>
@@ -101,7 +101,7 @@ TEST(SyncServicePeerTest, RequestsDuringACycleCollapseIntoOneMoreCycle)
     a.sync.syncNow();
     a.sync.syncNow();
     a.sync.syncNow();
-    waitForTask(std::move(running));
+    awaitTask(std::move(running));
     EXPECT_EQ(peer.count("/sync"), 3);
     EXPECT_EQ(a.sync.state(), SyncState::idle);
 
