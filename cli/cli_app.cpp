@@ -4,6 +4,7 @@
 #include "cli_context.h"
 #include "commands/backup_command.h"
 #include "commands/budget_command.h"
+#include "commands/account_command.h"
 #include "commands/export_command.h"
 #include "commands/money_command.h"
 #include "commands/insight_command.h"
@@ -26,6 +27,7 @@ const QString kUsage = QStringLiteral(
     "  backup [FILE|-] | restore FILE|- [--replace]\n"
     "  sms parse [FILE|-] | sms import [FILE|-] [--dry-run]\n"
     "  export csv|pdf [--period P] [--out PATH]\n"
+    "  account register|verify|login|logout|status ... | sync [--json]\n"
     "  money format|compact|plain|parse|expr|is-expr ... [--batch]\n"
     "most commands take --json for machine-readable output");
 
@@ -89,6 +91,10 @@ int runCli(const QStringList &words, CliIo &io, const Clock &clock, const QStrin
         return runBudgetCommand(rest, ctx);
     if (command == QLatin1String("export"))
         return runExportCommand(rest, ctx);
+    if (command == QLatin1String("account"))
+        return runAccountCommand(rest, ctx);
+    if (command == QLatin1String("sync"))
+        return runSyncCommand(rest, ctx);
     if (command == QLatin1String("backup"))
         return runBackupCommand(rest, ctx);
     if (command == QLatin1String("restore"))

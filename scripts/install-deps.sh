@@ -11,7 +11,7 @@ PACKAGES=(
   qcoro-qt6-dev qtkeychain-qt6-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   sqlite3 tzdata
-  qt6-httpserver-dev libsodium-dev libqt6sql6-psql postgresql openssl
+  libsodium-dev libqt6sql6-psql postgresql openssl
   poppler-utils
 )
 

@@ -3,13 +3,14 @@
 
 #include "http/api_call.h"
 
-#include <QHttpServerRequest>
 #include <functional>
+
+enum class HttpMethod { Get, Post, Put, Patch, Delete };
 
 // One endpoint: method, path below the prefix, whether it needs a signed-in account, the
 // largest body it accepts, and the handler that runs on a worker thread.
 struct ApiRoute {
-    QHttpServerRequest::Method method;
+    HttpMethod method;
     QString path;
     bool authenticated = false;
     qsizetype maxBodyBytes = 64 * 1024;

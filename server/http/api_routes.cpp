@@ -6,7 +6,7 @@
 
 namespace {
 
-using Method = QHttpServerRequest::Method;
+using Method = HttpMethod;
 using JsonHandler = QJsonObject (AccountService::*)(const ApiCall &);
 
 constexpr qsizetype kAvatarBodyBytes = 3 * 1024 * 1024; // a 2 MB photo in Base64, with room

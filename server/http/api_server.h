@@ -3,18 +3,25 @@
 
 #include "http/api_route.h"
 
+#include <QHash>
 #include <QHostAddress>
-#include <QHttpServer>
 #include <QObject>
+#include <QPointer>
+#include <QSslConfiguration>
 #include <QThreadPool>
+
+#include <memory>
 
 class AccountService;
 class QSslCertificate;
 class QSslKey;
+class QTcpServer;
+class QTcpSocket;
 
-// Serves the routes under "/api/v1" over HTTP (or HTTPS). Each request is read on the
-// server's thread and handled on a worker, so a slow password hash never stalls the others.
-// Every failure answers with the error envelope.
+// Serves the routes under "/api/v1" over HTTP/1.1 (or HTTPS). Requests are read on the
+// server's thread and handled on workers, so a slow password hash never stalls the others;
+// an answer for a client that has gone away is dropped. A body larger than its route allows
+// is refused before it is read. Every failure answers with the error envelope.
 class ApiServer final : public QObject
 {
     Q_OBJECT
@@ -24,14 +31,23 @@ public:
     ApiServer(QList<ApiRoute> routes, AccountService &accounts, QObject *parent = nullptr);
     ~ApiServer() override;
 
+    // Applies to listen() calls made afterwards.
     void useTls(const QSslCertificate &certificate, const QSslKey &key);
     // The port listened on (useful with 0), or 0 when the address cannot be bound.
     [[nodiscard]] quint16 listen(const QHostAddress &address, quint16 port);
 
 private:
+    struct Connection;
+    void accept(QTcpServer *server);
+    void readFrom(QTcpSocket *socket);
+    void answer(QTcpSocket *socket, int status, const QByteArray &contentType, const QByteArray &body, bool keepAlive);
+    [[nodiscard]] const ApiRoute *routeFor(const QByteArray &method, const QString &path, bool *pathKnown) const;
+
     QList<ApiRoute> m_routes;
     AccountService &m_accounts;
     QThreadPool m_workers;
     QThreadPool m_hashWorkers;
-    QHttpServer m_http;
+    std::optional<QSslConfiguration> m_tls;
+    QList<QTcpServer *> m_servers;
+    QHash<QTcpSocket *, std::shared_ptr<Connection>> m_connections;
 };

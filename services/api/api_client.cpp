@@ -5,6 +5,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <qcoro/qcorosignal.h>
@@ -81,11 +82,13 @@ QCoro::Task<QJsonObject> ApiClient::remove(QString path, QJsonObject body)
 
 QCoro::Task<ApiClient::Raw> ApiClient::raw(QByteArray method, QString path, std::optional<QByteArray> body, bool auth)
 {
+    const Life life = m_life;
     QNetworkRequest request(QUrl(m_base + path));
     request.setRawHeader("Content-Type", "application/json");
     request.setRawHeader("Accept", "application/json");
     if (m_headers) {
         const Headers headers = co_await m_headers();
+        ensureAlive(life);
         for (const auto &[name, value] : headers)
             request.setRawHeader(name, value);
     }
@@ -93,9 +96,13 @@ QCoro::Task<ApiClient::Raw> ApiClient::raw(QByteArray method, QString path, std:
         request.setRawHeader("Authorization", "Bearer " + m_access->toUtf8());
     // A GET never carries a body, whatever the caller passed.
     const bool withBody = body.has_value() && method != "GET";
-    QNetworkReply *reply = withBody ? m_network->sendCustomRequest(request, method, *body)
-                                    : m_network->sendCustomRequest(request, method);
-    std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(reply, [](QNetworkReply *r) { r->deleteLater(); });
+    QPointer<QNetworkReply> reply = withBody ? m_network->sendCustomRequest(request, method, *body)
+                                             : m_network->sendCustomRequest(request, method);
+    // The network manager owns the reply too, and deletes it when it goes first.
+    const auto release = qScopeGuard([reply] {
+        if (reply)
+            reply->deleteLater();
+    });
 
     bool timedOut = false;
     QTimer limit;
@@ -106,14 +113,23 @@ QCoro::Task<ApiClient::Raw> ApiClient::raw(QByteArray method, QString path, std:
     });
     limit.start(m_timeoutMs);
     if (!reply->isFinished())
-        co_await qCoro(reply, &QNetworkReply::finished);
+        co_await qCoro(reply.data(), &QNetworkReply::finished);
     limit.stop();
+    ensureAlive(life);
+    if (!reply)
+        throw ApiException::cancelled();
     if (timedOut)
         throw ApiException::timeout();
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (!status.isValid())
         throw ApiException::offline();
     co_return Raw{status.toInt(), reply->readAll()};
+}
+
+void ApiClient::ensureAlive(const Life &life)
+{
+    if (life.expired())
+        throw ApiException::cancelled();
 }
 
 QJsonObject ApiClient::decode(const Raw &response)
@@ -136,12 +152,17 @@ QJsonObject ApiClient::decode(const Raw &response)
 
 QCoro::Task<QJsonObject> ApiClient::send(QByteArray method, QString path, std::optional<QByteArray> body, bool auth)
 {
+    const Life life = m_life;
     for (bool retried = false;; retried = true) {
-        if (auth && !m_access && m_refresh)
+        if (auth && !m_access && m_refresh) {
             (void)co_await refreshTokens();
+            ensureAlive(life);
+        }
         const Raw response = co_await raw(method, path, body, auth);
         if (response.status == 401 && auth && !retried && m_refresh) {
-            if (co_await refreshTokens())
+            const bool refreshed = co_await refreshTokens();
+            ensureAlive(life);
+            if (refreshed)
                 continue;
         }
         co_return decode(response);
@@ -150,11 +171,18 @@ QCoro::Task<QJsonObject> ApiClient::send(QByteArray method, QString path, std::o
 
 QCoro::Task<std::optional<QByteArray>> ApiClient::getBytes(QString path)
 {
-    if (!m_access && m_refresh)
+    const Life life = m_life;
+    if (!m_access && m_refresh) {
         (void)co_await refreshTokens();
+        ensureAlive(life);
+    }
     Raw response = co_await raw(QByteArrayLiteral("GET"), path, std::nullopt, true);
-    if (response.status == 401 && m_refresh && co_await refreshTokens())
-        response = co_await raw(QByteArrayLiteral("GET"), path, std::nullopt, true);
+    if (response.status == 401 && m_refresh) {
+        const bool refreshed = co_await refreshTokens();
+        ensureAlive(life);
+        if (refreshed)
+            response = co_await raw(QByteArrayLiteral("GET"), path, std::nullopt, true);
+    }
     if (response.status >= 200 && response.status < 300)
         co_return response.body;
     if (response.status == 404)

@@ -69,6 +69,10 @@ private:
     QCoro::Task<bool> refreshTokens();
     QCoro::Task<bool> doRefresh();
     [[nodiscard]] static QJsonObject decode(const Raw &response);
+    // Calls still waiting when the client is destroyed end with a "cancelled" failure
+    // instead of touching what is gone.
+    using Life = std::weak_ptr<char>;
+    static void ensureAlive(const Life &life);
 
     QNetworkAccessManager *m_network;
     QString m_base;
@@ -79,4 +83,5 @@ private:
     std::function<void(const QString &)> m_onRefreshToken;
     std::function<void()> m_onExpired;
     int m_timeoutMs = kDefaultTimeoutMs;
+    std::shared_ptr<char> m_life = std::make_shared<char>();
 };

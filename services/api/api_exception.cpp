@@ -26,3 +26,8 @@ ApiException ApiException::offline()
 {
     return {0, QStringLiteral("offline"), QStringLiteral("Can\u2019t reach the server. Check your connection.")};
 }
+
+ApiException ApiException::cancelled()
+{
+    return {0, QStringLiteral("cancelled"), QStringLiteral("The request was cancelled.")};
+}

@@ -27,6 +27,7 @@ public:
 
     [[nodiscard]] static ApiException timeout();
     [[nodiscard]] static ApiException offline();
+    [[nodiscard]] static ApiException cancelled();
 
 private:
     int m_status;

@@ -2,6 +2,9 @@
 // Every failure answers with the error envelope: a code and a sentence for the user.
 #include "server_harness.h"
 
+#include <QTcpSocket>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,6 +45,33 @@ TEST(HttpErrorsTest, BadRequestsGetTheEnvelope)
         EXPECT_FALSE(a.json()["error"].toObject()["message"].toString().isEmpty());
     }
     EXPECT_EQ(h.request("GET", "/me", {}, "forged-token").status, 401);
+}
+
+TEST(HttpErrorsTest, ClientsThatLeaveBeforeTheAnswerDoNotHurtTheService)
+{
+    ServerHarness h(QStringLiteral("sqlite"));
+    const QByteArray body = R"({"displayName":"A","email":"gone@example.com","password":"password1"})";
+    for (int i = 0; i < 30; ++i) {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, h.port);
+        ASSERT_TRUE(socket.waitForConnected(5000));
+        socket.write("POST /api/v1/auth/register HTTP/1.1\r\nHost: x\r\nContent-Length: "
+                     + QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        socket.waitForBytesWritten(5000);
+        socket.abort();
+        QCoreApplication::processEvents();
+    }
+    // Half a request, then silence, then gone.
+    {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, h.port);
+        ASSERT_TRUE(socket.waitForConnected(5000));
+        socket.write("POST /api/v1/auth/login HTTP/1.1\r\nContent-Length: 500\r\n\r\n{\"em");
+        socket.waitForBytesWritten(5000);
+    }
+    QTest::qWait(200);
+    EXPECT_EQ(h.request("GET", "/me").status, 401);
+    EXPECT_EQ(h.post("/auth/forgot-password", {{"email", "gone@example.com"}}).status, 200);
 }
 
 } // namespace

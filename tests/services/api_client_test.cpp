@@ -215,6 +215,25 @@ TEST_F(ApiClientTest, BytesDownloadGivesNoneOn404)
     EXPECT_FALSE(awaitTask(client->getBytes(QStringLiteral("/me/avatar"))));
 }
 
+TEST_F(ApiClientTest, CallsStillWaitingWhenTheClientGoesEndAsCancelled)
+{
+    serve([](const TestHttpPeer::Request &r) {
+        if (r.path.endsWith("/auth/refresh"))
+            return Answer{200, R"({"accessToken":"a2","refreshToken":"r2"})", 200};
+        return Answer{200, "{}", 200};
+    });
+    client->setTokens(std::nullopt, QStringLiteral("r1"));
+    // Two calls wait for one refresh; the client is gone before it answers.
+    auto first = client->get(QStringLiteral("/me"));
+    auto second = client->get(QStringLiteral("/sync"));
+    client.reset();
+    for (auto *task : {&first, &second}) {
+        const auto e = failureOf(std::move(*task));
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->code(), "cancelled");
+    }
+}
+
 TEST(ApiAddressTest, PlainHttpOnlyForThisComputer)
 {
     struct Case {
