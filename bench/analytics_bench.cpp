@@ -17,19 +17,10 @@
 
 namespace {
 
-struct Fixture
+struct Fixture : LoadedBenchLedger
 {
-    explicit Fixture(int count, bool shuffled = false) : ledger(count, shuffled)
-    {
-        ledger.seed([&](QLatin1StringView key, QString value) { prefs.values.insert(key, value); });
-        store = FinanceStore::load(&prefs, &clock);
-        (void)store->transactions(); // sorted once, as after start-up
-    }
+    explicit Fixture(int count, bool shuffled = false) : LoadedBenchLedger(count, shuffled) {}
 
-    BenchLedger ledger;
-    DiscardingPreferenceStore prefs;
-    SystemClock clock;
-    std::unique_ptr<FinanceStore> store;
     // Near the end of the generated ledger, so every period has data.
     const QDateTime now = QDateTime(QDate(2025, 11, 20), QTime(12, 0), Qt::LocalTime);
 };

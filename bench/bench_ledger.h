@@ -2,6 +2,7 @@
 #pragma once
 
 #include "finance/finance_keys.h"
+#include "finance/finance_store.h"
 #include "prefs/preference_store.h"
 #include "records/record_json.h"
 #include "records/transaction.h"
@@ -12,6 +13,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <memory>
 
 // A realistic ledger for the benchmarks: one wallet, `count` transactions spread over
 // ten years, with a handful of merchants and categories. Records are stored in the order
@@ -84,4 +86,20 @@ public:
     bool flush() override { return true; }
 
     QHash<QString, PreferenceValue> values;
+};
+
+// The generated ledger loaded into a finance store, its views sorted once as after start-up.
+struct LoadedBenchLedger
+{
+    explicit LoadedBenchLedger(int count, bool shuffled = false) : ledger(count, shuffled)
+    {
+        ledger.seed([&](QLatin1StringView key, QString value) { prefs.values.insert(key, value); });
+        store = FinanceStore::load(&prefs, &clock);
+        (void)store->transactions();
+    }
+
+    BenchLedger ledger;
+    DiscardingPreferenceStore prefs;
+    SystemClock clock;
+    std::unique_ptr<FinanceStore> store;
 };

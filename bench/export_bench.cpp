@@ -38,20 +38,7 @@ public:
     QString failure;
 };
 
-struct Fixture
-{
-    explicit Fixture(int count) : ledger(count)
-    {
-        ledger.seed([&](QLatin1StringView key, QString value) { prefs.values.insert(key, value); });
-        store = FinanceStore::load(&prefs, &clock);
-        (void)store->transactions(); // sorted once, as after start-up
-    }
-
-    BenchLedger ledger;
-    DiscardingPreferenceStore prefs;
-    SystemClock clock;
-    std::unique_ptr<FinanceStore> store;
-};
+using Fixture = LoadedBenchLedger;
 
 void runExport(benchmark::State &state, ExportFormat format)
 {

@@ -140,25 +140,31 @@ bool AccountService::checkCode(const AccountRow *account, CodePurpose purpose, c
     return accepted;
 }
 
-QJsonObject AccountService::sessionFor(const AccountRow &account, const ApiCall &call)
+AccountService::IssuedTokens AccountService::issueTokens(qint64 accountId, const QString &family, const ApiCall &call)
 {
     const qint64 now = nowMs();
-    const QString access = Secrets::randomToken();
-    const QString refresh = Secrets::randomToken();
-    NewSession s;
-    s.accountId = account.id;
-    s.family = Secrets::randomToken();
-    s.accessHash = Secrets::hashOf(access);
-    s.refreshHash = Secrets::hashOf(refresh);
-    s.accessExpiresMs = now + m_settings.accessTtlMs;
-    s.refreshExpiresMs = now + m_settings.refreshTtlMs;
-    s.device = call.device;
-    s.deviceName = call.deviceName;
-    s.createdMs = now;
-    m_storage.createSession(s);
+    IssuedTokens t;
+    t.access = Secrets::randomToken();
+    t.refresh = Secrets::randomToken();
+    t.session.accountId = accountId;
+    t.session.family = family;
+    t.session.accessHash = Secrets::hashOf(t.access);
+    t.session.refreshHash = Secrets::hashOf(t.refresh);
+    t.session.accessExpiresMs = now + m_settings.accessTtlMs;
+    t.session.refreshExpiresMs = now + m_settings.refreshTtlMs;
+    t.session.device = call.device;
+    t.session.deviceName = call.deviceName;
+    t.session.createdMs = now;
+    return t;
+}
+
+QJsonObject AccountService::sessionFor(const AccountRow &account, const ApiCall &call)
+{
+    const IssuedTokens t = issueTokens(account.id, Secrets::randomToken(), call);
+    m_storage.createSession(t.session);
     return {
-        {QStringLiteral("accessToken"), access},
-        {QStringLiteral("refreshToken"), refresh},
+        {QStringLiteral("accessToken"), t.access},
+        {QStringLiteral("refreshToken"), t.refresh},
         {QStringLiteral("user"), userJson(account)},
     };
 }
@@ -283,21 +289,10 @@ QJsonObject AccountService::refresh(const ApiCall &call)
             m_storage.endSessionFamily(row->family);
             throw ApiErrors::sessionExpired();
         }
-        const QString access = Secrets::randomToken();
-        const QString refresh = Secrets::randomToken();
-        const QJsonObject answer{{QStringLiteral("accessToken"), access}, {QStringLiteral("refreshToken"), refresh}};
-        NewSession s;
-        s.accountId = row->accountId;
-        s.family = row->family;
-        s.accessHash = Secrets::hashOf(access);
-        s.refreshHash = Secrets::hashOf(refresh);
-        s.accessExpiresMs = now + m_settings.accessTtlMs;
-        s.refreshExpiresMs = now + m_settings.refreshTtlMs;
-        s.device = call.device;
-        s.deviceName = call.deviceName;
-        s.createdMs = now;
+        const IssuedTokens t = issueTokens(row->accountId, row->family, call);
+        const QJsonObject answer{{QStringLiteral("accessToken"), t.access}, {QStringLiteral("refreshToken"), t.refresh}};
         const QByteArray box = Secrets::seal(QJsonDocument(answer).toJson(QJsonDocument::Compact), token);
-        if (m_storage.rotateSession(row->id, now, box, s))
+        if (m_storage.rotateSession(row->id, now, box, t.session))
             return answer;
         // Another request rotated this token a moment ago: answer as its repeat.
     }

@@ -53,6 +53,13 @@ public:
 private:
     [[nodiscard]] qint64 nowMs() const;
     [[nodiscard]] AccountRow signedInAccount(const ApiCall &call);
+    // A fresh token pair and the session row that keeps their hashes.
+    struct IssuedTokens {
+        QString access;
+        QString refresh;
+        NewSession session;
+    };
+    [[nodiscard]] IssuedTokens issueTokens(qint64 accountId, const QString &family, const ApiCall &call);
     [[nodiscard]] QJsonObject sessionFor(const AccountRow &account, const ApiCall &call);
     [[nodiscard]] std::optional<QString> sendCode(const AccountRow &account, CodePurpose purpose);
     void checkLimits(const QString &scope, const QString &subject, const ApiCall &call);

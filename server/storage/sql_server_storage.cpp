@@ -121,28 +121,6 @@ const QList<QStringList> &migrations()
     return all;
 }
 
-QString valueOf(const QString &conninfo, const QString &key, QStringList *rest)
-{
-    QString found;
-    const QStringList parts = conninfo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString &part : parts) {
-        const qsizetype eq = part.indexOf(QLatin1Char('='));
-        if (eq <= 0)
-            continue;
-        if (part.left(eq) == key)
-            found = part.mid(eq + 1);
-    }
-    if (rest) {
-        for (const QString &part : parts) {
-            const QString k = part.section(QLatin1Char('='), 0, 0);
-            if (k != QLatin1String("host") && k != QLatin1String("port") && k != QLatin1String("dbname")
-                && k != QLatin1String("user") && k != QLatin1String("password"))
-                rest->append(part);
-        }
-    }
-    return found;
-}
-
 AccountRow accountFrom(const Statement &s)
 {
     AccountRow a;
@@ -160,6 +138,29 @@ const QString kAccountColumns =
     QStringLiteral("SELECT id, email, display_name, password_hash, verified, avatar_updated_at FROM accounts ");
 
 } // namespace
+
+void applyPostgresConninfo(QSqlDatabase &db, const QString &conninfo)
+{
+    QStringList rest;
+    const QStringList parts = conninfo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &part : parts) {
+        const QString key = part.section(QLatin1Char('='), 0, 0);
+        const QString value = part.section(QLatin1Char('='), 1);
+        if (key == QLatin1String("host"))
+            db.setHostName(value);
+        else if (key == QLatin1String("port"))
+            db.setPort(value.toInt());
+        else if (key == QLatin1String("dbname"))
+            db.setDatabaseName(value);
+        else if (key == QLatin1String("user"))
+            db.setUserName(value);
+        else if (key == QLatin1String("password"))
+            db.setPassword(value);
+        else
+            rest.append(part);
+    }
+    db.setConnectOptions(rest.join(QLatin1Char(';')));
+}
 
 SqlServerStorage::SqlServerStorage(StorageLocation location)
     : m_location(std::move(location)), m_prefix(QStringLiteral("kovani-server-%1-").arg(++g_instances))
@@ -201,20 +202,10 @@ QSqlDatabase SqlServerStorage::connection()
         if (!m_connectionNames.contains(name))
             m_connectionNames.append(name);
     }
-    if (isPostgres()) {
-        const QString &info = m_location.postgresConninfo;
-        QStringList rest;
-        db.setHostName(valueOf(info, QStringLiteral("host"), &rest));
-        const QString port = valueOf(info, QStringLiteral("port"), nullptr);
-        if (!port.isEmpty())
-            db.setPort(port.toInt());
-        db.setDatabaseName(valueOf(info, QStringLiteral("dbname"), nullptr));
-        db.setUserName(valueOf(info, QStringLiteral("user"), nullptr));
-        db.setPassword(valueOf(info, QStringLiteral("password"), nullptr));
-        db.setConnectOptions(rest.join(QLatin1Char(';')));
-    } else {
+    if (isPostgres())
+        applyPostgresConninfo(db, m_location.postgresConninfo);
+    else
         db.setDatabaseName(m_location.sqlitePath);
-    }
     if (!db.open())
         throw StorageError("cannot open the database: " + db.lastError().text().toStdString());
     if (!isPostgres()) {

@@ -16,6 +16,10 @@ struct StorageLocation {
     QString postgresConninfo; // "host=... port=... dbname=... user=... password=..."
 };
 
+// Sets a QPSQL connection from a libpq-style "key=value key=value" string; keys other than
+// host, port, dbname, user and password become connect options (sslmode=require, ...).
+void applyPostgresConninfo(QSqlDatabase &db, const QString &conninfo);
+
 // ServerStorage on QtSql, for both SQLite and PostgreSQL. Each thread gets its own
 // connection; writes that hand out change numbers lock the account's counter row.
 class SqlServerStorage final : public ServerStorage

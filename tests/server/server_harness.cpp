@@ -74,19 +74,7 @@ void wipePostgres(const QString &conninfo)
     const QString name = QStringLiteral("kovani-test-wipe");
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-        const QStringList parts = conninfo.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        for (const QString &p : parts) {
-            const QString key = p.section(QLatin1Char('='), 0, 0);
-            const QString value = p.section(QLatin1Char('='), 1);
-            if (key == QLatin1String("host"))
-                db.setHostName(value);
-            else if (key == QLatin1String("port"))
-                db.setPort(value.toInt());
-            else if (key == QLatin1String("dbname"))
-                db.setDatabaseName(value);
-            else if (key == QLatin1String("user"))
-                db.setUserName(value);
-        }
+        applyPostgresConninfo(db, conninfo);
         EXPECT_TRUE(db.open());
         QSqlQuery q(db);
         EXPECT_TRUE(q.exec(QStringLiteral("DROP SCHEMA public CASCADE")));
