@@ -3,7 +3,7 @@
 
 #include "cli_args.h"
 #include "cli_io.h"
-#include "ledger_session.h"
+#include "finance/ledger_session.h"
 #include "time/clock.h"
 
 #include <QString>

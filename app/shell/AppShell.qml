@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import Kovani
+
+Item {
+    id: root
+
+    Text {
+        anchors.centerIn: parent
+        text: "AppShell"
+        color: Theme.onSurface
+    }
+}

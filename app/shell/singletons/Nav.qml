@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+pragma Singleton
+import QtQuick
+
+// Moving between full pages: the root view registers its page stack here, and screens push
+// pages above the gate or return to it.
+QtObject {
+    id: nav
+
+    // The StackView of the root view; null until the root view is ready.
+    property var stack: null
+
+    function push(page, properties) {
+        return stack ? stack.push(page, properties || {}) : null
+    }
+
+    function pop() {
+        if (stack && stack.depth > 1)
+            stack.pop()
+    }
+
+    // Leaves every pushed page; the gate then shows what the session calls for.
+    function backToRoot() {
+        if (stack)
+            stack.pop(null)
+    }
+}

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+class AccountSession;
+class AppLockGate;
+class AppServices;
+class AppTheme;
+class BuildSettings;
+class Links;
+class QQmlEngine;
+class SyncStatus;
+class ToastCenter;
+
+// Everything a screen reaches through the `App` singleton: the session, sync, the lock, the
+// ledger's coarse state, toasts, links and the build's settings. Owns the view-side adaptors;
+// the services themselves belong to whoever built them and must outlive the context.
+class AppContext : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Provided by the application")
+    Q_PROPERTY(AccountSession *session READ session CONSTANT)
+    Q_PROPERTY(SyncStatus *sync READ sync CONSTANT)
+    Q_PROPERTY(QObject *lock READ lock CONSTANT)
+    Q_PROPERTY(ToastCenter *toasts READ toasts CONSTANT)
+    Q_PROPERTY(Links *links READ links CONSTANT)
+    Q_PROPERTY(BuildSettings *build READ build CONSTANT)
+    Q_PROPERTY(bool hasWallet READ hasWallet NOTIFY ledgerChanged)
+    Q_PROPERTY(QStringList arguments READ arguments CONSTANT)
+
+public:
+    AppContext(AppServices &services, AppLockGate &lock, AppTheme &theme, QStringList arguments,
+               QObject *parent = nullptr);
+    ~AppContext() override;
+
+    // Makes the context and theme the `App` and `Theme` singletons of `engine`.
+    void installInto(QQmlEngine &engine);
+    [[nodiscard]] static AppContext *of(QQmlEngine *engine);
+    [[nodiscard]] static AppTheme *themeOf(QQmlEngine *engine);
+
+    [[nodiscard]] AppServices &services() const { return m_services; }
+    [[nodiscard]] AccountSession *session() const { return m_session; }
+    [[nodiscard]] SyncStatus *sync() const { return m_sync; }
+    [[nodiscard]] QObject *lock() const;
+    [[nodiscard]] AppLockGate &lockGate() const { return m_lock; }
+    [[nodiscard]] AppTheme &theme() const { return m_theme; }
+    [[nodiscard]] ToastCenter *toasts() const { return m_toasts; }
+    [[nodiscard]] Links *links() const { return m_links; }
+    [[nodiscard]] BuildSettings *build() const { return m_build; }
+    [[nodiscard]] bool hasWallet() const;
+    [[nodiscard]] const QStringList &arguments() const { return m_arguments; }
+
+    // The setting-up screen's forced sign-out; the outcome shows through the session.
+    Q_INVOKABLE void signOut(bool force);
+
+Q_SIGNALS:
+    void ledgerChanged();
+
+private:
+    AppServices &m_services;
+    AppLockGate &m_lock;
+    AppTheme &m_theme;
+    AccountSession *m_session;
+    SyncStatus *m_sync;
+    ToastCenter *m_toasts;
+    Links *m_links;
+    BuildSettings *m_build;
+    QStringList m_arguments;
+};

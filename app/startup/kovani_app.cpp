@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "kovani_app.h"
+
+#include "account/auth_store.h"
+#include "account/device_headers.h"
+#include "api/api_address.h"
+#include "api/api_client.h"
+#include "app/app_services.h"
+#include "app_context.h"
+#include "finance/finance_store.h"
+#include "finance/ledger_session.h"
+#include "prefs/data_folder.h"
+#include "prefs/memory_preference_store.h"
+#include "security/app_lock_gate.h"
+#include "security/device_biometrics.h"
+#include "security/memory_secret_store.h"
+#include "security/secret_store.h"
+#include "side/receipts.h"
+#include "side/reminders.h"
+#include "sync/sync_service.h"
+#include "theme/app_fonts.h"
+#include "theme/app_theme.h"
+#include "theme/platform_appearance.h"
+#include "time/clock.h"
+#include "window_setup.h"
+
+#include <QNetworkAccessManager>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <qcoro/qcorotask.h>
+
+struct KovaniApp::Parts
+{
+    SystemClock clock;
+    std::unique_ptr<LedgerSession> ledger;        // the data folder, when not a self-test
+    std::unique_ptr<PreferenceStore> memoryPrefs; // self-test only
+    std::unique_ptr<FinanceStore> memoryStore;    // self-test only
+    FinanceStore *store = nullptr;
+    std::unique_ptr<Receipts> receipts;
+    std::unique_ptr<Reminders> reminders;
+    QNetworkAccessManager network;
+    std::unique_ptr<ApiClient> client;
+    std::unique_ptr<SecretStore> vault;
+    std::unique_ptr<DeviceBiometrics> biometrics;
+    std::unique_ptr<AuthStore> auth;
+    std::unique_ptr<SyncService> sync;
+    std::unique_ptr<AppServices> services;
+    std::unique_ptr<AppLockGate> lock;
+    AppTheme theme;
+    std::unique_ptr<PlatformAppearance> appearance;
+    std::unique_ptr<AppContext> context;
+    std::unique_ptr<QQmlEngine> engine;
+};
+
+bool KovaniApp::readOptions(const QStringList &arguments, const QProcessEnvironment &env, Options &options,
+                            QString *error)
+{
+    options.arguments = arguments;
+    options.selfTest = arguments.contains(QStringLiteral("--self-test"));
+    const QString folder = env.value(QStringLiteral("KOVANI_DATA_DIR"));
+    options.dataFolder = folder.isEmpty() ? defaultDataFolder() : folder;
+    const ApiAddress::Checked address = ApiAddress::fromEnvironment(env);
+    if (address.base.isEmpty()) {
+        if (error)
+            *error = address.error + QStringLiteral(" (KOVANI_API_BASE)");
+        return false;
+    }
+    options.apiBase = address.base;
+    return true;
+}
+
+std::unique_ptr<KovaniApp> KovaniApp::start(QQuickWindow &window, const Options &options, QString *error)
+{
+    auto parts = std::make_unique<Parts>();
+    WindowSetup::apply(window);
+    AppFonts::load();
+
+    if (options.selfTest) {
+        parts->memoryPrefs = std::make_unique<MemoryPreferenceStore>();
+        parts->memoryStore = FinanceStore::load(parts->memoryPrefs.get(), &parts->clock);
+        parts->store = parts->memoryStore.get();
+        parts->vault = std::make_unique<MemorySecretStore>();
+    } else {
+        parts->ledger = std::make_unique<LedgerSession>(options.dataFolder, &parts->clock);
+        if (!parts->ledger->store()) {
+            if (error)
+                *error = parts->ledger->error();
+            return nullptr;
+        }
+        if (!parts->ledger->warning().isEmpty())
+            qWarning().noquote() << "Kovani:" << parts->ledger->warning();
+        parts->store = parts->ledger->store();
+        parts->vault = SecretStore::platformDefault();
+        parts->receipts = std::make_unique<Receipts>(options.dataFolder);
+    }
+    FinanceStore &store = *parts->store;
+    PreferenceStore *prefs = store.preferences();
+    parts->reminders = std::make_unique<Reminders>(prefs, nullptr, &parts->clock);
+    parts->reminders->init();
+    if (parts->receipts && parts->receipts->init() && store.hasWallet())
+        parts->receipts->prune(store.knownTransactionIds());
+
+    parts->client = std::make_unique<ApiClient>(&parts->network, options.apiBase, DeviceHeaders::provider(*prefs));
+    parts->biometrics = DeviceBiometrics::platformDefault();
+    parts->auth = std::make_unique<AuthStore>(parts->client.get(), prefs, parts->vault.get(), parts->biometrics.get());
+    parts->sync = std::make_unique<SyncService>(*parts->client, store);
+    parts->services = std::make_unique<AppServices>(store, *parts->auth, *parts->sync);
+    parts->lock = std::make_unique<AppLockGate>(parts->auth.get(), &parts->clock);
+    parts->theme.setMode(static_cast<int>(store.themeMode()));
+    parts->appearance = std::make_unique<PlatformAppearance>(&parts->theme);
+    parts->context = std::make_unique<AppContext>(*parts->services, *parts->lock, parts->theme, options.arguments);
+
+    std::unique_ptr<KovaniApp> app(new KovaniApp(std::move(parts)));
+    if (!app->loadRoot(window, error))
+        return nullptr;
+    app->followWindow(window);
+    app->startSession();
+    return app;
+}
+
+KovaniApp::KovaniApp(std::unique_ptr<Parts> parts) : m_parts(std::move(parts))
+{
+    Parts &p = *m_parts;
+    connect(p.store, &FinanceStore::changed, this, [&p] {
+        p.theme.setMode(static_cast<int>(p.store->themeMode()));
+        p.reminders->refresh(*p.store);
+    });
+    p.reminders->refresh(*p.store);
+}
+
+KovaniApp::~KovaniApp()
+{
+    // The view goes before the services it binds to.
+    delete m_root;
+    m_parts->engine.reset();
+}
+
+AppContext &KovaniApp::context() const { return *m_parts->context; }
+QQmlEngine &KovaniApp::engine() const { return *m_parts->engine; }
+QQuickItem *KovaniApp::rootItem() const { return m_root; }
+
+bool KovaniApp::loadRoot(QQuickWindow &window, QString *error)
+{
+    m_parts->engine = std::make_unique<QQmlEngine>();
+    QQmlEngine &engine = *m_parts->engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_parts->context->installInto(engine);
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Kovani/Main.qml")));
+    QObject *object = component.beginCreate(engine.rootContext());
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (!item) {
+        delete object;
+        if (error)
+            *error = component.errorString();
+        return false;
+    }
+    item->setParentItem(window.contentItem());
+    component.completeCreate();
+    m_root = item;
+    return true;
+}
+
+void KovaniApp::followWindow(QQuickWindow &window)
+{
+    Parts &p = *m_parts;
+    connect(&window, &QWindow::visibilityChanged, this, [&p](QWindow::Visibility visibility) {
+        if (visibility == QWindow::Minimized || visibility == QWindow::Hidden) {
+            p.lock->appHidden();
+            return;
+        }
+        p.lock->appResumed();
+        auto task = p.sync->syncNow();
+        Q_UNUSED(task);
+        p.reminders->refresh(*p.store);
+    });
+}
+
+void KovaniApp::startSession()
+{
+    // The session is read in the background; the root view shows a spinner until it is known.
+    [](Parts &parts) -> QCoro::Task<> {
+        co_await parts.auth->restore();
+        parts.services->attach();
+    }(*m_parts);
+}

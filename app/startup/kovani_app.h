@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app_export.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+#include <memory>
+
+class AppContext;
+class QQmlEngine;
+class QQuickItem;
+class QQuickWindow;
+
+// The running program: builds the ledger, the account session, sync and the lock once, puts the
+// root view into the host's window and follows the window's comings and goings (sync and the
+// lock on return, reminders after every change).
+class KOVANI_APP_EXPORT KovaniApp : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Options
+    {
+        QStringList arguments;
+        QString dataFolder;
+        QString apiBase;
+        // Everything in memory, nothing restored: loads the root view and nothing else.
+        bool selfTest = false;
+    };
+
+    // Reads the command line and the environment (KOVANI_DATA_DIR, KOVANI_API_BASE). Yields
+    // false with `error` set when the account service address is refused.
+    [[nodiscard]] static bool readOptions(const QStringList &arguments, const QProcessEnvironment &env,
+                                          Options &options, QString *error);
+
+    // Null, with `error` set, when the data folder cannot be opened or the root view fails.
+    [[nodiscard]] static std::unique_ptr<KovaniApp> start(QQuickWindow &window, const Options &options,
+                                                          QString *error);
+    ~KovaniApp() override;
+
+    [[nodiscard]] AppContext &context() const;
+    [[nodiscard]] QQmlEngine &engine() const;
+    [[nodiscard]] QQuickItem *rootItem() const;
+
+private:
+    struct Parts;
+    explicit KovaniApp(std::unique_ptr<Parts> parts);
+    bool loadRoot(QQuickWindow &window, QString *error);
+    void followWindow(QQuickWindow &window);
+    void startSession();
+
+    std::unique_ptr<Parts> m_parts;
+    QPointer<QQuickItem> m_root;
+};
