@@ -31,5 +31,10 @@ Item {
         anchors.fill: parent
     }
 
+    // Pushes a page above the gate; used where C++ opens a page.
+    function push(page, properties) {
+        return Nav.push(page, properties)
+    }
+
     Component.onCompleted: Nav.stack = pages
 }

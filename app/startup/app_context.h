@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "build_settings.h"
+#include "controls/links.h"
+#include "controls/toast_center.h"
+#include "features/auth/account_session.h"
+#include "features/sync/sync_status.h"
+
 #include <QObject>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
-class AccountSession;
 class AppLockGate;
 class AppServices;
 class AppTheme;
-class BuildSettings;
-class Links;
 class QQmlEngine;
-class SyncStatus;
-class ToastCenter;
 
 // Everything a screen reaches through the `App` singleton: the session, sync, the lock, the
 // ledger's coarse state, toasts, links and the build's settings. Owns the view-side adaptors;

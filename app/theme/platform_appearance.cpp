@@ -3,6 +3,7 @@
 
 #include "app_theme.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QProcess>
@@ -17,7 +18,14 @@ PlatformAppearance::PlatformAppearance(AppTheme *theme, QObject *parent) : QObje
 {
     readDark();
     readMotion();
-    connect(qGuiApp, &QGuiApplication::paletteChanged, this, &PlatformAppearance::readDark);
+    qGuiApp->installEventFilter(this);
+}
+
+bool PlatformAppearance::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == qGuiApp && event->type() == QEvent::ApplicationPaletteChange)
+        readDark();
+    return QObject::eventFilter(watched, event);
 }
 
 std::optional<bool> PlatformAppearance::motionOverride(const QByteArray &value)

@@ -3,6 +3,8 @@
 
 #include <QObject>
 
+#include <optional>
+
 class AppTheme;
 
 // Feeds the theme what the platform says: whether apps should be dark, and whether the user
@@ -17,6 +19,9 @@ public:
 
     // "1"/"true" and "0"/"false"; anything else is no override.
     [[nodiscard]] static std::optional<bool> motionOverride(const QByteArray &value);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void readDark();
