@@ -4,10 +4,4 @@ import Kovani
 
 Item {
     id: root
-
-    Text {
-        anchors.centerIn: parent
-        text: "ToastHost"
-        color: Theme.onSurface
-    }
 }

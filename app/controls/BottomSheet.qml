@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls.Basic
+import Kovani
+
+// A modal sheet that rises from the bottom of the window on the surface colour, with a drag
+// handle; a click on the dimmed page or Escape closes it. At most 640 px wide, centred.
+Popup {
+    id: root
+
+    default property alias content: body.data
+    // How much of the window's height the sheet may take.
+    property real maxHeightRatio: 0.9
+
+    parent: Overlay.overlay
+    modal: true
+    focus: true
+    closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    width: parent ? Math.min(parent.width, 640) : 640
+    x: parent ? (parent.width - width) / 2 : 0
+    y: parent ? parent.height - height : 0
+    height: Math.min(implicitHeight, parent ? parent.height * maxHeightRatio : implicitHeight)
+    padding: 0
+    topPadding: 28
+    bottomPadding: 20
+    implicitHeight: body.childrenRect.height + topPadding + bottomPadding
+
+    Overlay.modal: Rectangle {
+        color: Qt.rgba(0, 0, 0, Theme.dark ? 0.55 : 0.35)
+    }
+
+    background: Item {
+        Rectangle {
+            anchors.fill: parent
+            anchors.bottomMargin: -28
+            radius: 28
+            color: Theme.surface
+            border.color: Theme.border
+        }
+
+        Rectangle {
+            width: 36
+            height: 4
+            radius: 2
+            color: Theme.outline
+            opacity: 0.6
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 12 }
+        }
+    }
+
+    contentItem: Item {
+        id: body
+
+        clip: true
+    }
+
+    enter: Transition {
+        NumberAnimation {
+            property: "y"
+            from: root.parent ? root.parent.height : 0
+            duration: Theme.reduceMotion ? 0 : 260
+            easing.type: Easing.OutCubic
+        }
+    }
+
+    exit: Transition {
+        NumberAnimation {
+            property: "opacity"
+            to: 0
+            duration: Theme.reduceMotion ? 0 : 160
+        }
+    }
+}

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls.Basic
+import Kovani
+
+// A secondary action: outlined in the theme's outline colour.
+Button {
+    id: root
+
+    property string iconName
+
+    implicitHeight: 48
+    font.family: Theme.bodyFont
+    font.pixelSize: 15
+    font.weight: Font.DemiBold
+    hoverEnabled: true
+
+    contentItem: Item {
+        implicitWidth: row.implicitWidth
+        implicitHeight: row.implicitHeight
+
+        Row {
+            id: row
+
+            anchors.centerIn: parent
+            spacing: 8
+
+            Icon {
+                visible: root.iconName !== ""
+                name: root.iconName
+                size: 20
+                color: Theme.primary
+                anchors.verticalCenter: parent.verticalCenter
+            }
+
+            Text {
+                text: root.text
+                font: root.font
+                color: root.enabled ? Theme.primary : Theme.onSurfaceVariant
+                anchors.verticalCenter: parent.verticalCenter
+            }
+        }
+    }
+
+    background: Rectangle {
+        radius: 14
+        color: root.hovered ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.06) : "transparent"
+        border.color: Theme.outline
+        border.width: 1
+    }
+}

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import Kovani
+
+// A flat card on the surface colour with a thin border. With `tappable` the whole card
+// answers clicks.
+Rectangle {
+    id: root
+
+    default property alias content: inner.data
+    property real padding: 16
+    property bool tappable: false
+
+    signal clicked
+
+    implicitWidth: inner.childrenRect.width + 2 * padding
+    implicitHeight: inner.childrenRect.height + 2 * padding
+    radius: 20
+    color: Theme.surface
+    border.color: Theme.border
+    border.width: 1
+
+    Item {
+        id: inner
+
+        anchors.fill: parent
+        anchors.margins: root.padding
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: root.tappable
+        cursorShape: root.tappable ? Qt.PointingHandCursor : Qt.ArrowCursor
+        onClicked: root.clicked()
+    }
+}
