@@ -19,9 +19,9 @@ build: configure
 test: build
 	@cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) $(CTEST_ARGS)
 
-# Until the desktop app lands, the main job is the ledger summary of the local data folder.
-run: build
-	@$(BUILD_DIR)/cli/kovani-cli summary
+# Builds what the app needs and starts it, with a local account service unless one is running.
+run: configure
+	@BUILD_DIR=$(BUILD_DIR) JOBS=$(JOBS) bash scripts/run.sh
 
 bench: build
 	@bash scripts/run-benchmarks.sh $(BUILD_DIR)

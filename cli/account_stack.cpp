@@ -11,7 +11,7 @@
 
 QString AccountStack::sessionFilePath(const QString &dataFolder)
 {
-    return QDir(dataFolder).filePath(QStringLiteral("session.json"));
+    return SessionFileSecretStore::pathIn(dataFolder);
 }
 
 std::unique_ptr<AccountStack> AccountStack::open(CliContext &ctx, bool useSessionFile)

@@ -7,11 +7,12 @@ HostWindow::HostWindow()
     setGeometry(10, 10, 1280, 720);
     setColor(Qt::transparent);
     setOpacity(0.0);
+    // Frames may be swapped on the render thread; the window is touched on its own thread.
     connect(this, &QQuickWindow::frameSwapped, this, [this] {
         if (m_firstFrame)
             return;
         m_firstFrame = true;
         setOpacity(1.0);
         Q_EMIT firstFrame();
-    });
+    }, Qt::QueuedConnection);
 }

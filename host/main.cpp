@@ -4,7 +4,7 @@
 #include "windows_host.h"
 #include "startup/kovani_app.h"
 
-#include <QElapsedTimer>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QTextStream>
@@ -14,8 +14,6 @@
 
 int main(int argc, char *argv[])
 {
-    QElapsedTimer sinceStart;
-    sinceStart.start();
     WindowsHost::attachConsole();
     WindowsHost::ComApartment com;
 
@@ -48,17 +46,37 @@ int main(int argc, char *argv[])
     }
     WindowsHost::styleWindow(window);
 
-    // Start-up measurements and the self-test both end at the first frame.
-    const bool reportFirstFrame = qEnvironmentVariableIsSet("KOVANI_REPORT_FIRST_FRAME");
+    // The self-test ends at the first frame. Start-up measurements (KOVANI_REPORT_FIRST_FRAME)
+    // print the wall-clock moments of the first frame and of the first frame that shows more
+    // than the spinner (the stored session has been read), then end.
+    const bool report = qEnvironmentVariableIsSet("KOVANI_REPORT_FIRST_FRAME");
+    QTextStream out(stdout);
+    bool readySeen = false;
+    const auto frameDrawn = [&] {
+        if (!report || readySeen || !logic->isSessionKnown())
+            return;
+        readySeen = true;
+        out << "ready-frame-epoch-ms " << QDateTime::currentMSecsSinceEpoch() << Qt::endl;
+        QTimer::singleShot(0, &app, &QCoreApplication::quit);
+    };
     QObject::connect(&window, &HostWindow::firstFrame, &app, [&] {
-        if (reportFirstFrame) {
-            QTextStream out(stdout);
-            out << "first-frame-ms " << sinceStart.elapsed() << Qt::endl;
-        }
-        if (options.selfTest || reportFirstFrame)
+        if (report)
+            out << "first-frame-epoch-ms " << QDateTime::currentMSecsSinceEpoch() << Qt::endl;
+        if (options.selfTest)
             QTimer::singleShot(0, &app, &QCoreApplication::quit);
     });
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &app, frameDrawn, Qt::QueuedConnection);
+    QObject::connect(logic.get(), &KovaniApp::sessionKnown, &window, &QQuickWindow::update);
+    if (options.selfTest) {
+        // A root view that never draws is a failure too.
+        QTimer::singleShot(30000, &app, [] { QCoreApplication::exit(2); });
+    }
     window.show();
     window.requestActivate();
-    return app.exec();
+    const int code = app.exec();
+    if (options.selfTest && logic->qmlWarnings() > 0) {
+        err << "kovani: the root view raised " << logic->qmlWarnings() << " warnings" << Qt::endl;
+        return 3;
+    }
+    return code;
 }

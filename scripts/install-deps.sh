@@ -13,6 +13,10 @@ PACKAGES=(
   sqlite3 tzdata
   libsodium-dev libqt6sql6-psql postgresql openssl
   poppler-utils
+  qt6-declarative-dev qt6-declarative-dev-tools
+  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
+  qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtquick-shapes
+  qml6-module-qtquick-dialogs qml6-module-qtqml qml6-module-qtqml-workerscript
 )
 
 missing=()

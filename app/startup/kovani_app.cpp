@@ -15,6 +15,7 @@
 #include "security/device_biometrics.h"
 #include "security/memory_secret_store.h"
 #include "security/secret_store.h"
+#include "security/session_file_secret_store.h"
 #include "side/receipts.h"
 #include "side/reminders.h"
 #include "sync/sync_service.h"
@@ -60,6 +61,7 @@ bool KovaniApp::readOptions(const QStringList &arguments, const QProcessEnvironm
 {
     options.arguments = arguments;
     options.selfTest = arguments.contains(QStringLiteral("--self-test"));
+    options.sessionFile = env.value(QStringLiteral("KOVANI_SESSION_STORE")) == QLatin1String("file");
     const QString folder = env.value(QStringLiteral("KOVANI_DATA_DIR"));
     options.dataFolder = folder.isEmpty() ? defaultDataFolder() : folder;
     const ApiAddress::Checked address = ApiAddress::fromEnvironment(env);
@@ -93,7 +95,12 @@ std::unique_ptr<KovaniApp> KovaniApp::start(QQuickWindow &window, const Options 
         if (!parts->ledger->warning().isEmpty())
             qWarning().noquote() << "Kovani:" << parts->ledger->warning();
         parts->store = parts->ledger->store();
-        parts->vault = SecretStore::platformDefault();
+        // Machines without a credential vault (servers, kiosks, start-up measurements) may keep
+        // the session in a file only this user can read, as kovani-cli --session-file does.
+        if (options.sessionFile)
+            parts->vault = std::make_unique<SessionFileSecretStore>(SessionFileSecretStore::pathIn(options.dataFolder));
+        else
+            parts->vault = SecretStore::platformDefault();
         parts->receipts = std::make_unique<Receipts>(options.dataFolder);
     }
     FinanceStore &store = *parts->store;
@@ -147,6 +154,9 @@ bool KovaniApp::loadRoot(QQuickWindow &window, QString *error)
     m_parts->engine = std::make_unique<QQmlEngine>();
     QQmlEngine &engine = *m_parts->engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    connect(&engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
+        m_qmlWarnings += static_cast<int>(warnings.size());
+    });
     m_parts->context->installInto(engine);
     QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Kovani/Main.qml")));
     QObject *object = component.beginCreate(engine.rootContext());
@@ -181,8 +191,13 @@ void KovaniApp::followWindow(QQuickWindow &window)
 void KovaniApp::startSession()
 {
     // The session is read in the background; the root view shows a spinner until it is known.
-    [](Parts &parts) -> QCoro::Task<> {
-        co_await parts.auth->restore();
-        parts.services->attach();
-    }(*m_parts);
+    [](KovaniApp *app) -> QCoro::Task<> {
+        QPointer<KovaniApp> alive(app);
+        co_await app->m_parts->auth->restore();
+        if (!alive)
+            co_return;
+        app->m_parts->services->attach();
+        app->m_sessionKnown = true;
+        Q_EMIT app->sessionKnown();
+    }(this);
 }

@@ -30,6 +30,8 @@ public:
         QString apiBase;
         // Everything in memory, nothing restored: loads the root view and nothing else.
         bool selfTest = false;
+        // KOVANI_SESSION_STORE=file: the session lives in the data folder's session file.
+        bool sessionFile = false;
     };
 
     // Reads the command line and the environment (KOVANI_DATA_DIR, KOVANI_API_BASE). Yields
@@ -45,6 +47,13 @@ public:
     [[nodiscard]] AppContext &context() const;
     [[nodiscard]] QQmlEngine &engine() const;
     [[nodiscard]] QQuickItem *rootItem() const;
+    // Whether the stored session has been read, so the gate shows more than a spinner.
+    [[nodiscard]] bool isSessionKnown() const { return m_sessionKnown; }
+    // How many warnings the screens have raised so far (binding errors, missing types...).
+    [[nodiscard]] int qmlWarnings() const { return m_qmlWarnings; }
+
+Q_SIGNALS:
+    void sessionKnown();
 
 private:
     struct Parts;
@@ -55,4 +64,6 @@ private:
 
     std::unique_ptr<Parts> m_parts;
     QPointer<QQuickItem> m_root;
+    bool m_sessionKnown = false;
+    int m_qmlWarnings = 0;
 };

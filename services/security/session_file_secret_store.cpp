@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "security/session_file_secret_store.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -70,4 +71,9 @@ QCoro::Task<> SessionFileSecretStore::remove(QString key)
 bool SessionFileSecretStore::erase()
 {
     return !QFile::exists(m_path) || QFile::remove(m_path);
+}
+
+QString SessionFileSecretStore::pathIn(const QString &dataFolder)
+{
+    return QDir(dataFolder).filePath(QStringLiteral("session.json"));
 }

@@ -11,6 +11,8 @@ class SessionFileSecretStore final : public SecretStore
 {
 public:
     explicit SessionFileSecretStore(QString path);
+    // Where a data folder keeps its session file.
+    [[nodiscard]] static QString pathIn(const QString &dataFolder);
 
     QCoro::Task<std::optional<QString>> read(QString key) override;
     QCoro::Task<> write(QString key, QString value) override;

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Measures how long `kovani` takes from being started to its first frame, and to the first
+# frame that shows the screen the user came for (the stored session has been read), for four
+# data folders: signed out and signed in, each with an empty ledger and with 100,000
+# transactions. Prints the median of RUNS starts (default 7) for each.
+#
+#   scripts/startup-time.sh [RUNS]        offscreen, software renderer (any machine)
+#   STARTUP_DISPLAY=xvfb scripts/startup-time.sh   a real X server (xvfb-run, Mesa)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-7}
+build_dir=${BUILD_DIR:-build}
+cmake --build "$build_dir" -j 2 --target kovani kovani-server kovani-cli seed_ledger >/dev/null
+
+work=$(mktemp -d)
+server_pid=""
+cleanup() {
+  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+"$build_dir/server/kovani-server" --dev --listen "127.0.0.1:$port" --db "$work/server.db" >"$work/server.log" 2>&1 &
+server_pid=$!
+for _ in $(seq 1 100); do (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break; sleep 0.1; done
+
+# A signed-in data folder: the session kept in the folder's session file, as the CLI does.
+sign_in() {
+  local dir=$1 email=$2
+  local cli=("$build_dir/cli/kovani-cli")
+  local code
+  code=$(printf 'password1\n' | KOVANI_DATA_DIR="$dir" KOVANI_API_BASE="http://127.0.0.1:$port/api/v1" \
+    "${cli[@]}" account register --email "$email" --name "Start Up" --password-stdin --session-file |
+    sed -n 's/^Development code: //p')
+  KOVANI_DATA_DIR="$dir" KOVANI_API_BASE="http://127.0.0.1:$port/api/v1" \
+    "${cli[@]}" account verify --email "$email" --code "$code" --session-file >/dev/null
+}
+
+mkdir -p "$work/out-empty" "$work/out-100k" "$work/in-empty" "$work/in-100k"
+"$build_dir/bench/seed_ledger" "$work/out-100k" 100000
+sign_in "$work/in-empty" empty@example.com
+sign_in "$work/in-100k" large@example.com
+"$build_dir/bench/seed_ledger" "$work/in-empty" 0
+"$build_dir/bench/seed_ledger" "$work/in-100k" 100000
+kill "$server_pid"; wait "$server_pid" 2>/dev/null || true; server_pid=""
+
+launch=()
+if [ "${STARTUP_DISPLAY:-}" = xvfb ]; then
+  launch=(xvfb-run -a -s "-screen 0 1920x1080x24")
+else
+  export QT_QPA_PLATFORM=offscreen QT_QUICK_BACKEND=software
+fi
+
+median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+
+printf '%-28s %12s %12s\n' "data folder" "first frame" "ready"
+for case in out-empty out-100k in-empty in-100k; do
+  firsts=() readies=()
+  for _ in $(seq 1 "$runs"); do
+    start=$(date +%s%3N)
+    output=$(KOVANI_DATA_DIR="$work/$case" KOVANI_SESSION_STORE=file KOVANI_REPORT_FIRST_FRAME=1 \
+      KOVANI_API_BASE=http://127.0.0.1:9/api/v1 "${launch[@]}" "$build_dir/host/kovani" 2>/dev/null)
+    first=$(sed -n 's/^first-frame-epoch-ms //p' <<<"$output")
+    ready=$(sed -n 's/^ready-frame-epoch-ms //p' <<<"$output")
+    firsts+=($((first - start)))
+    readies+=($((ready - start)))
+  done
+  label=$case
+  case $case in
+    out-empty) label="signed out, empty ledger";;
+    out-100k) label="signed out, 100k";;
+    in-empty) label="signed in (shell), empty";;
+    in-100k) label="signed in (shell), 100k";;
+  esac
+  printf '%-28s %9s ms %9s ms\n' "$label" \
+    "$(printf '%s\n' "${firsts[@]}" | median)" "$(printf '%s\n' "${readies[@]}" | median)"
+done
