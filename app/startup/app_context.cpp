@@ -25,7 +25,12 @@ AppContext::AppContext(AppServices &services, AppLockGate &lock, AppTheme &theme
       m_toasts(new ToastCenter(this)), m_build(new BuildSettings(this)), m_arguments(std::move(arguments))
 {
     m_links = new Links(m_toasts, m_build->supportEmail(), this);
-    connect(&services.store(), &FinanceStore::changed, this, &AppContext::ledgerChanged);
+    // The theme follows the setting kept with the ledger, so a change applies at once.
+    FinanceStore &store = services.store();
+    connect(&store, &FinanceStore::changed, this, [this, &store] {
+        m_theme.setMode(static_cast<int>(store.themeMode()));
+        Q_EMIT ledgerChanged();
+    });
 }
 
 AppContext::~AppContext() = default;

@@ -131,10 +131,7 @@ std::unique_ptr<KovaniApp> KovaniApp::start(QQuickWindow &window, const Options 
 KovaniApp::KovaniApp(std::unique_ptr<Parts> parts) : m_parts(std::move(parts))
 {
     Parts &p = *m_parts;
-    connect(p.store, &FinanceStore::changed, this, [&p] {
-        p.theme.setMode(static_cast<int>(p.store->themeMode()));
-        p.reminders->refresh(*p.store);
-    });
+    connect(p.store, &FinanceStore::changed, this, [&p] { p.reminders->refresh(*p.store); });
     p.reminders->refresh(*p.store);
 }
 

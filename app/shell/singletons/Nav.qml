@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 pragma Singleton
 import QtQuick
+import QtQuick.Controls.Basic
+import Kovani
 
 // Moving between full pages: the root view registers its page stack here, and screens push
 // pages above the gate or return to it.
@@ -11,17 +13,17 @@ QtObject {
     property var stack: null
 
     function push(page, properties) {
-        return stack ? stack.push(page, properties || {}) : null
+        return stack ? stack.push(page, properties || {}, Theme.reduceMotion ? StackView.Immediate : StackView.PushTransition) : null
     }
 
     function pop() {
         if (stack && stack.depth > 1)
-            stack.pop()
+            stack.pop(Theme.reduceMotion ? StackView.Immediate : StackView.PopTransition)
     }
 
     // Leaves every pushed page; the gate then shows what the session calls for.
     function backToRoot() {
         if (stack)
-            stack.pop(null)
+            stack.pop(null, Theme.reduceMotion ? StackView.Immediate : StackView.PopTransition)
     }
 }
