@@ -9,6 +9,7 @@
 #include "app_context.h"
 #include "finance/finance_store.h"
 #include "finance/ledger_session.h"
+#include "platform/desktop_notifier.h"
 #include "prefs/data_folder.h"
 #include "prefs/memory_preference_store.h"
 #include "security/app_lock_gate.h"
@@ -41,6 +42,7 @@ struct KovaniApp::Parts
     std::unique_ptr<FinanceStore> memoryStore;    // self-test only
     FinanceStore *store = nullptr;
     std::unique_ptr<Receipts> receipts;
+    DesktopNotifier notifier;
     std::unique_ptr<Reminders> reminders;
     QNetworkAccessManager network;
     std::unique_ptr<ApiClient> client;
@@ -105,7 +107,7 @@ std::unique_ptr<KovaniApp> KovaniApp::start(QQuickWindow &window, const Options 
     }
     FinanceStore &store = *parts->store;
     PreferenceStore *prefs = store.preferences();
-    parts->reminders = std::make_unique<Reminders>(prefs, nullptr, &parts->clock);
+    parts->reminders = std::make_unique<Reminders>(prefs, &parts->notifier, &parts->clock);
     parts->reminders->init();
     if (parts->receipts && parts->receipts->init() && store.hasWallet())
         parts->receipts->prune(store.knownTransactionIds());
