@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "host_arguments.h"
 #include "host_window.h"
+#include "single_instance.h"
 #include "windows_host.h"
+#include "startup/app_context.h"
 #include "startup/kovani_app.h"
 
 #include <QDateTime>
@@ -38,6 +40,14 @@ int main(int argc, char *argv[])
         return 1;
     }
 
+    // A second start passes its kovani:// links to the running program and ends.
+    std::unique_ptr<SingleInstance> instance;
+    if (!options.selfTest) {
+        instance = std::make_unique<SingleInstance>(options.dataFolder);
+        if (instance->handOffOrListen(SingleInstance::linksIn(arguments)))
+            return 0;
+    }
+
     HostWindow window;
     std::unique_ptr<KovaniApp> logic = KovaniApp::start(window, options, &error);
     if (!logic) {
@@ -45,6 +55,16 @@ int main(int argc, char *argv[])
         return 1;
     }
     WindowsHost::styleWindow(window);
+    if (instance) {
+        QObject::connect(instance.get(), &SingleInstance::linkReceived, &app,
+                         [&](const QString &link) { logic->context().receiveLink(link); });
+        QObject::connect(instance.get(), &SingleInstance::activated, &window, [&window] {
+            if (window.windowState() == Qt::WindowMinimized)
+                window.showNormal();
+            window.raise();
+            window.requestActivate();
+        });
+    }
 
     // The self-test ends at the first frame. Start-up measurements (KOVANI_REPORT_FIRST_FRAME)
     // print the wall-clock moments of the first frame and of the first frame that shows more

@@ -53,4 +53,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
   exit 1
 fi
 
+# The launcher entry and the kovani:// link handler follow this build.
+BUILD_DIR="$build_dir" bash scripts/register-desktop.sh || echo "Could not register kovani:// links with the desktop." >&2
+
 "$build_dir/host/kovani" "$@"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app_export.h"
 #include "build_settings.h"
 #include "controls/links.h"
 #include "controls/toast_center.h"
@@ -19,7 +20,7 @@ class QQmlEngine;
 // Everything a screen reaches through the `App` singleton: the session, sync, the lock, the
 // ledger's coarse state, toasts, links and the build's settings. Owns the view-side adaptors;
 // the services themselves belong to whoever built them and must outlive the context.
-class AppContext : public QObject
+class KOVANI_APP_EXPORT AppContext : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -57,9 +58,13 @@ public:
 
     // The setting-up screen's forced sign-out; the outcome shows through the session.
     Q_INVOKABLE void signOut(bool force);
+    // A kovani:// link handed over by a later start of the program.
+    void receiveLink(const QString &link) { Q_EMIT linkReceived(link); }
 
 Q_SIGNALS:
     void ledgerChanged();
+    // The links the program was started with are in `arguments`; later ones arrive here.
+    void linkReceived(const QString &link);
 
 private:
     AppServices &m_services;
