@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import Kovani
 
 // A modal sheet that rises from the bottom of the window on the surface colour, with a drag
@@ -12,7 +13,7 @@ Popup {
     // How much of the window's height the sheet may take.
     property real maxHeightRatio: 0.9
 
-    parent: Overlay.overlay
+    parent: T.Overlay.overlay
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
@@ -25,7 +26,7 @@ Popup {
     bottomPadding: 20
     implicitHeight: body.childrenRect.height + topPadding + bottomPadding
 
-    Overlay.modal: Rectangle {
+    T.Overlay.modal: Rectangle {
         color: Qt.rgba(0, 0, 0, Theme.dark ? 0.55 : 0.35)
     }
 
