@@ -101,6 +101,12 @@ TEST_F(ShellScreen, ResizingAcross840KeepsTheSectionAndItsPage)
     rig.resize({840, 820});
     EXPECT_TRUE(controller()->wide());
     EXPECT_EQ(rig.find(u"activitySection"_qs), page);
+
+    // Past 1600 px the content stops growing and stays centred beside the rail.
+    rig.resize({2000, 820});
+    const qreal margin = (2000 - 104 - 1600) / 2.0;
+    EXPECT_EQ(page->mapToScene(QPointF(0, 0)).x(), 104 + margin);
+    EXPECT_EQ(page->width(), 1600 - 80);
 }
 
 TEST_F(ShellScreen, AddMenuOffersEveryChoiceAndHandsTheChosenOneToTheShell)
