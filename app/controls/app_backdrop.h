@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "startup/app_export.h"
+
 #include <QColor>
 #include <QQuickPaintedItem>
 #include <QtQml/qqmlregistration.h>
@@ -10,7 +12,7 @@ class QPainter;
 // The decorative backdrop behind the main window: the page colour with three soft glows, four
 // faint wavy ribbons across the lower third and a fade from the page colour at the top. It is
 // painted once per size and colour set, never per frame.
-class AppBackdrop : public QQuickPaintedItem
+class KOVANI_APP_EXPORT AppBackdrop : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "startup/app_export.h"
+
 #include <QImage>
 #include <QQuickPaintedItem>
 #include <QUrl>
@@ -8,7 +10,7 @@
 
 // A picture cut to a circle (the user's photo on the account button). Painted, so that it
 // needs no shader; the image is read when the source changes, not on every frame.
-class AvatarImage : public QQuickPaintedItem
+class KOVANI_APP_EXPORT AvatarImage : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "startup/app_export.h"
 #include "records/transaction_type.h"
 
 #include <QObject>
@@ -18,7 +19,7 @@ class FinanceStore;
 // The main window's decisions: which section is shown, whether the window is wide enough for
 // the side rail, the add menu's choices and what each opens, and the request that opens Reports
 // on a given view.
-class ShellController : public QObject, public QQmlParserStatus
+class KOVANI_APP_EXPORT ShellController : public QObject, public QQmlParserStatus
 {
     Q_OBJECT
     QML_ELEMENT

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "startup/app_export.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -10,7 +12,7 @@
 
 // What the title bar's caption buttons and drag area do to the frameless main window, and
 // whether it is maximised, kept in step with the window's own state changes.
-class WindowControls : public QObject
+class KOVANI_APP_EXPORT WindowControls : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
