@@ -8,6 +8,7 @@ Item {
 
     // The dark logo on dark backgrounds; unset follows the theme.
     property var dark: undefined
+    property real logoHeight: 24
 
     implicitWidth: column.implicitWidth
     implicitHeight: column.implicitHeight
@@ -33,7 +34,7 @@ Item {
         MorvelLabsLogo {
             anchors.horizontalCenter: parent.horizontalCenter
             dark: root.dark
-            logoHeight: 24
+            logoHeight: root.logoHeight
         }
     }
 

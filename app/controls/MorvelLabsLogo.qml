@@ -12,9 +12,12 @@ Image {
 
     source: darkForm ? "qrc:/kovani/images/morvel-labs-dark.png" : "qrc:/kovani/images/morvel-labs.png"
     height: logoHeight
-    width: logoHeight * 5
+    // The picture leaves empty room right of the name; cropping it keeps the logo centred
+    // where it is laid out in the middle.
+    width: logoHeight * 3.65
     sourceSize: Qt.size(360, 72)
-    fillMode: Image.PreserveAspectFit
+    fillMode: Image.PreserveAspectCrop
+    horizontalAlignment: Image.AlignLeft
     smooth: true
     mipmap: true
     Accessible.role: Accessible.Graphic

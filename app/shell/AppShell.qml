@@ -1,13 +1,139 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
+import QtQuick.Layouts
 import Kovani
 
+// The main window of a signed-in user with a wallet: the four sections with a side rail on
+// wide windows or a bottom bar on narrow ones, the top bar above the selected section, and the
+// add button. Every section page stays alive; only the selected one shows.
 Item {
     id: root
 
-    Text {
-        anchors.centerIn: parent
-        text: "AppShell"
-        color: Theme.onSurface
+    property alias controller: shell
+
+    objectName: "appShell"
+    readonly property real maxContentWidth: 1600
+
+    function openSettings() {
+        if (shell.settingsPage.toString() !== "")
+            Nav.push(shell.settingsPage)
+    }
+
+    function openReports(request) {
+        shell.openReports(request)
+    }
+
+    function showAddMenu() {
+        addMenu.open()
+    }
+
+    ShellController {
+        id: shell
+
+        width: root.width
+    }
+
+    AppBackdrop {
+        anchors.fill: parent
+        pageColor: Theme.background
+        primary: Theme.primary
+        accent: Theme.accent
+        dark: Theme.dark
+        Accessible.ignored: true
+    }
+
+    NavRail {
+        id: rail
+
+        visible: shell.wide
+        shell: shell
+        anchors { left: parent.left; top: parent.top; bottom: parent.bottom }
+        onSettingsClicked: root.openSettings()
+    }
+
+    Item {
+        id: contentArea
+
+        anchors {
+            left: shell.wide ? rail.right : parent.left
+            right: parent.right
+            top: parent.top
+            bottom: shell.wide ? parent.bottom : bottomBar.top
+        }
+
+        Item {
+            id: content
+
+            width: Math.min(parent.width, root.maxContentWidth)
+            height: parent.height
+            anchors.horizontalCenter: parent.horizontalCenter
+
+            TopBar {
+                id: topBar
+
+                anchors { left: parent.left; right: parent.right; top: parent.top }
+                wide: shell.wide
+                walletName: shell.walletName
+                trailingInset: shell.wide ? addButton.width + 24 : 0
+                onAccountClicked: root.openSettings()
+            }
+
+            FadeOnChange {
+                objectName: "sectionFade"
+                key: shell.index
+                anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom }
+                anchors.rightMargin: shell.contentRightGap
+
+                StackLayout {
+                    anchors.fill: parent
+                    currentIndex: shell.index
+
+                    HomeSection {
+                        objectName: "homeSection"
+                        shell: shell
+                    }
+
+                    ActivitySection {
+                        objectName: "activitySection"
+                        shell: shell
+                    }
+
+                    BudgetsSection {
+                        objectName: "budgetsSection"
+                        shell: shell
+                    }
+
+                    ReportsSection {
+                        objectName: "reportsSection"
+                        shell: shell
+                    }
+                }
+            }
+
+            AddButton {
+                id: addButton
+
+                objectName: "addButton"
+                visible: shell.wide
+                anchors { top: parent.top; topMargin: 6; right: parent.right; rightMargin: 24 }
+                onClicked: root.showAddMenu()
+            }
+        }
+    }
+
+    BottomBar {
+        id: bottomBar
+
+        visible: !shell.wide
+        height: visible ? implicitHeight : 0
+        shell: shell
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        onAddClicked: root.showAddMenu()
+    }
+
+    AddMenu {
+        id: addMenu
+
+        shell: shell
     }
 }

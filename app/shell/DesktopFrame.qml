@@ -2,15 +2,18 @@
 import QtQuick
 import Kovani
 
-// The program's own title bar (the system's is hidden) above whatever page is shown.
+// The program's own title bar (the system's is hidden) above whatever page is shown, and the
+// grips that let the frameless window be resized.
 Item {
     id: root
 
     default property alias content: page.data
+    property alias titleBar: titleBar
 
     TitleBar {
         id: titleBar
 
+        objectName: "titleBar"
         anchors { left: parent.left; right: parent.right; top: parent.top }
     }
 
@@ -19,5 +22,11 @@ Item {
 
         anchors { left: parent.left; right: parent.right; top: titleBar.bottom; bottom: parent.bottom }
         clip: true
+    }
+
+    ResizeHandles {
+        anchors.fill: parent
+        controls: titleBar.controls
+        z: 10
     }
 }

@@ -12,6 +12,6 @@ TEST(RootView, SignedOutShowsTheSignInPage)
     awaitTask(rig.auth->restore());
     ASSERT_TRUE(rig.loadMain());
     rig.settle();
-    EXPECT_TRUE(rig.showsText(QStringLiteral("Kovani"))) << rig.visibleTexts().join(u'|').toStdString();
+    EXPECT_TRUE(rig.showsText(QStringLiteral("EXPENSE & BUDGET TRACKER"))) << rig.visibleTexts().join(u'|').toStdString();
     rig.shot(QStringLiteral("root-signed-out-light"));
 }

@@ -83,6 +83,11 @@ QQuickItem *UiRig::adopt(QObject *object)
 QQuickItem *UiRig::load(const QString &path, const QVariantMap &properties)
 {
     QQmlComponent component(engine.get(), QUrl(kModule + path));
+    // Creating from a component that failed to compile crashes; report its errors instead.
+    if (component.isError()) {
+        ADD_FAILURE() << qPrintable(component.errorString());
+        return nullptr;
+    }
     QObject *object = component.createWithInitialProperties(properties, engine->rootContext());
     EXPECT_TRUE(object) << qPrintable(component.errorString());
     QQuickItem *item = adopt(object);
@@ -148,6 +153,15 @@ QImage UiRig::shot(const QString &name)
     dir.mkpath(QStringLiteral("."));
     EXPECT_TRUE(image.save(dir.filePath(name + QStringLiteral(".png")))) << qPrintable(name);
     return image;
+}
+
+void UiRig::shotThemes(const QString &name)
+{
+    setDark(false);
+    shot(name + QStringLiteral("-light"));
+    setDark(true);
+    shot(name + QStringLiteral("-dark"));
+    setDark(false);
 }
 
 QStringList UiRig::visibleTexts() const

@@ -47,6 +47,8 @@ public:
 
     // Renders the window into <build>/ui-shots/<name>.png and yields the image.
     QImage shot(const QString &name);
+    // Writes <name>-light.png and <name>-dark.png, and leaves the light theme on.
+    void shotThemes(const QString &name);
 
     // The text of every visible item that shows text (labels, buttons, fields).
     [[nodiscard]] QStringList visibleTexts() const;

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "server_harness.h"
+#include "shell/shell_controller.h"
+#include "shell/window_controls.h"
+#include "ui_rig.h"
+
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString baseOf(const ServerHarness &server)
+{
+    return QStringLiteral("http://127.0.0.1:%1/api/v1").arg(server.port);
+}
+
+// A signed-in user with one wallet, on the whole root view.
+class ShellScreen : public ::testing::Test
+{
+protected:
+    void open(QSize size = {1240, 820})
+    {
+        rig.resize(size);
+        rig.signIn(QStringLiteral("asha@example.com"));
+        rig.store->addWallet(QStringLiteral("INR"), QStringLiteral("Personal"));
+        ASSERT_TRUE(rig.loadMain());
+        rig.settle(100);
+        ASSERT_TRUE(rig.find(QStringLiteral("appShell"))) << rig.visibleTexts().join(u'|').toStdString();
+        // Away from every control, so that no hover from an earlier test shows.
+        QTest::mouseMove(&rig.window, QPoint(size.width() * 85 / 100, size.height() * 6 / 10));
+    }
+
+    ShellController *controller() const
+    {
+        QQuickItem *shell = rig.find(QStringLiteral("appShell"));
+        return shell ? shell->property("controller").value<ShellController *>() : nullptr;
+    }
+
+
+    ServerHarness server{QStringLiteral("sqlite")};
+    UiRig rig{{1240, 820}, baseOf(server)};
+};
+
+} // namespace
+
+TEST_F(ShellScreen, WideWindowHasTheRailTopBarAndAddButton)
+{
+    open();
+    for (const QString &text : {u"Home"_qs, u"Activity"_qs, u"Budgets"_qs, u"Reports"_qs, u"Settings"_qs,
+                                u"A PRODUCT OF"_qs, u"Personal"_qs, u"Synced"_qs, u"AR"_qs,
+                                u"EXPENSE & BUDGET TRACKER"_qs, u"Your dashboard fills in as you add transactions."_qs})
+        EXPECT_TRUE(rig.showsText(text)) << text.toStdString();
+    EXPECT_TRUE(rig.find(u"makerMark"_qs));
+    EXPECT_TRUE(rig.find(u"walletSwitcherSlot"_qs));
+
+    // Floating over the content's top right corner.
+    QQuickItem *add = rig.find(u"addButton"_qs);
+    ASSERT_TRUE(add);
+    const QPointF corner = add->mapToScene(QPointF(add->width(), 0));
+    EXPECT_EQ(corner.x(), rig.window.width() - 24);
+    EXPECT_EQ(corner.y(), 48 + 6);
+    rig.shotThemes(u"shell-wide"_qs);
+}
+
+TEST_F(ShellScreen, NarrowWindowHasTheBottomBar)
+{
+    open({800, 820});
+    EXPECT_FALSE(rig.showsText(u"Settings"_qs));
+    EXPECT_FALSE(rig.showsText(u"A PRODUCT OF"_qs));
+    for (const QString &text : {u"Home"_qs, u"Activity"_qs, u"Budgets"_qs, u"Reports"_qs, u"Synced"_qs})
+        EXPECT_TRUE(rig.showsText(text)) << text.toStdString();
+    // The add button sits between Activity and Budgets.
+    const qreal activity = rig.findText(u"Activity"_qs)->mapToScene(QPointF()).x();
+    const qreal budgets = rig.findText(u"Budgets"_qs)->mapToScene(QPointF()).x();
+    const qreal add = rig.find(u"addButton"_qs)->mapToScene(QPointF()).x();
+    EXPECT_LT(activity, add);
+    EXPECT_LT(add, budgets);
+    rig.shotThemes(u"shell-narrow"_qs);
+}
+
+TEST_F(ShellScreen, ResizingAcross840KeepsTheSectionAndItsPage)
+{
+    open();
+    rig.clickText(u"Activity"_qs);
+    ASSERT_EQ(controller()->index(), 1);
+    QQuickItem *page = rig.find(u"activitySection"_qs);
+    ASSERT_TRUE(page);
+    EXPECT_FALSE(rig.find(u"homeSection"_qs));
+    // Room for the add button beside every section but Home.
+    EXPECT_EQ(page->mapToScene(QPointF(page->width(), 0)).x(), rig.window.width() - 80);
+
+    rig.resize({800, 820});
+    EXPECT_FALSE(controller()->wide());
+    EXPECT_EQ(controller()->index(), 1);
+    EXPECT_EQ(rig.find(u"activitySection"_qs), page);
+    EXPECT_EQ(page->mapToScene(QPointF(page->width(), 0)).x(), rig.window.width());
+
+    rig.resize({840, 820});
+    EXPECT_TRUE(controller()->wide());
+    EXPECT_EQ(rig.find(u"activitySection"_qs), page);
+
+    // Past 1600 px the content stops growing and stays centred beside the rail.
+    rig.resize({2000, 820});
+    const qreal margin = (2000 - 104 - 1600) / 2.0;
+    EXPECT_EQ(page->mapToScene(QPointF(0, 0)).x(), 104 + margin);
+    EXPECT_EQ(page->width(), 1600 - 80);
+}
+
+TEST_F(ShellScreen, AddMenuOffersEveryChoiceAndHandsTheChosenOneToTheShell)
+{
+    open();
+    QSignalSpy requested(controller(), &ShellController::addChoiceRequested);
+    rig.click(rig.find(u"addButton"_qs));
+    QTest::mouseMove(&rig.window, QPoint(1100, 300));
+    rig.settle(300);
+    for (const QString &text : {u"Add"_qs, u"From a bank message"_qs, u"Paste the SMS; Kovani fills in the rest"_qs,
+                                u"Expense"_qs, u"Income"_qs, u"Refund"_qs, u"Investment"_qs})
+        EXPECT_TRUE(rig.showsText(text)) << text.toStdString();
+    rig.shotThemes(u"shell-add-menu"_qs);
+
+    rig.clickText(u"Investment"_qs);
+    rig.settle(300);
+    EXPECT_FALSE(rig.showsText(u"From a bank message"_qs));
+    ASSERT_EQ(requested.count(), 1);
+    EXPECT_EQ(requested[0][0].value<ShellController::AddChoice>(), ShellController::Investment);
+
+    // Dismissing the sheet chooses nothing.
+    rig.click(rig.find(u"addButton"_qs));
+    rig.settle(300);
+    QTest::keyClick(&rig.window, Qt::Key_Escape);
+    rig.settle(300);
+    EXPECT_FALSE(rig.showsText(u"From a bank message"_qs));
+    EXPECT_EQ(requested.count(), 1);
+}
+
+TEST_F(ShellScreen, TitleBarRestoresAfterMaximiseAndDoubleClickTogglesIt)
+{
+    open();
+    QQuickItem *titleBar = rig.find(u"titleBar"_qs);
+    ASSERT_TRUE(titleBar);
+    auto *controls = titleBar->property("controls").value<WindowControls *>();
+    ASSERT_TRUE(controls);
+    QQuickItem *middle = rig.find(u"maximiseButton"_qs);
+    EXPECT_EQ(middle->property("label").toString(), u"Maximise");
+
+    rig.click(middle);
+    rig.settle(100);
+    EXPECT_TRUE(controls->maximised());
+    EXPECT_EQ(middle->property("label").toString(), u"Restore");
+    QTest::mouseMove(&rig.window, rig.find(u"closeButton"_qs)->mapToScene(QPointF(20, 20)).toPoint());
+    rig.shotThemes(u"titlebar-maximised"_qs);
+
+    QQuickItem *title = rig.find(u"titleDragArea"_qs);
+    QTest::mouseDClick(&rig.window, Qt::LeftButton, Qt::NoModifier, title->mapToScene(QPointF(400, 24)).toPoint());
+    rig.settle(100);
+    EXPECT_FALSE(controls->maximised());
+    EXPECT_EQ(middle->property("label").toString(), u"Maximise");
+}
