@@ -82,7 +82,12 @@ QQuickItem *UiRig::adopt(QObject *object)
 
 QQuickItem *UiRig::load(const QString &path, const QVariantMap &properties)
 {
-    QQmlComponent component(engine.get(), QUrl(kModule + path));
+    return loadUrl(QUrl(kModule + path), properties);
+}
+
+QQuickItem *UiRig::loadUrl(const QUrl &url, const QVariantMap &properties)
+{
+    QQmlComponent component(engine.get(), url);
     // Creating from a component that failed to compile crashes; report its errors instead.
     if (component.isError()) {
         ADD_FAILURE() << qPrintable(component.errorString());
@@ -186,11 +191,40 @@ QQuickItem *UiRig::find(const QString &objectName) const
     return findItem(window.contentItem(), [&](QQuickItem *item) { return item->objectName() == objectName; });
 }
 
+QObject *UiRig::singleton(const QString &name)
+{
+    QQmlComponent probe(engine.get());
+    probe.setData(QStringLiteral("import QtQml\nimport Kovani\nQtObject { readonly property QtObject it: %1 }")
+                      .arg(name)
+                      .toUtf8(),
+                  QUrl(kModule + QStringLiteral("singleton_probe.qml")));
+    std::unique_ptr<QObject> holder(probe.create(engine->rootContext()));
+    EXPECT_TRUE(holder) << qPrintable(probe.errorString());
+    return holder ? holder->property("it").value<QObject *>() : nullptr;
+}
+
+void UiRig::reveal(QQuickItem *item)
+{
+    for (QQuickItem *parent = item->parentItem(); parent; parent = parent->parentItem()) {
+        if (!parent->inherits("QQuickFlickable"))
+            continue;
+        const qreal top = item->mapToItem(parent, QPointF(0, 0)).y();
+        const qreal bottom = top + item->height();
+        const qreal contentY = parent->property("contentY").toReal();
+        if (top < 0)
+            parent->setProperty("contentY", contentY + top);
+        else if (bottom > parent->height())
+            parent->setProperty("contentY", contentY + std::min(top, bottom - parent->height()));
+    }
+    settle();
+}
+
 void UiRig::click(QQuickItem *item)
 {
     EXPECT_TRUE(item);
     if (!item)
         return;
+    reveal(item);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     settle();

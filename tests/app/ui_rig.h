@@ -35,6 +35,8 @@ public:
     // A QML file of the app module by its path in the module ("features/auth/LoginPage.qml"),
     // filling the window on its own. Fails the test (and yields null) when it does not load.
     QQuickItem *load(const QString &path, const QVariantMap &properties = {});
+    // The same for any QML file, such as a test's own fixture that imports Kovani.
+    QQuickItem *loadUrl(const QUrl &url, const QVariantMap &properties = {});
     // The whole root view: title bar, the gate and its pages.
     QQuickItem *loadMain();
     // Pushes a page above the gate of the root view (loadMain first).
@@ -57,6 +59,11 @@ public:
     [[nodiscard]] QQuickItem *findText(const QString &text) const;
     // The first visible item with this objectName, or null.
     [[nodiscard]] QQuickItem *find(const QString &objectName) const;
+    // A singleton of the app module by name ("Nav"), including those written in QML.
+    QObject *singleton(const QString &name);
+    // Scrolls every list or page around the item so that it lies inside the window.
+    void reveal(QQuickItem *item);
+    // Reveals the item, then clicks its centre.
     void click(QQuickItem *item);
     void clickText(const QString &text);
     // Focuses the field and types `text` as key presses.
