@@ -29,7 +29,7 @@ Rectangle {
 
     MouseArea {
         anchors.fill: parent
-        enabled: root.tappable
+        visible: root.tappable
         cursorShape: root.tappable ? Qt.PointingHandCursor : Qt.ArrowCursor
         onClicked: root.clicked()
     }

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "control_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+ControlRules::ControlRules(QObject *parent) : QObject(parent) {}
+
+int ControlRules::tileColumns(qreal width, int columns)
+{
+    return width >= kWideGridWidth ? std::max(columns, 1) : 2;
+}
+
+ControlRules::BudgetTone ControlRules::budgetTone(qreal fraction)
+{
+    if (fraction >= 1.0)
+        return OverLimit;
+    if (fraction >= 0.75)
+        return NearLimit;
+    return OnTrack;
+}
+
+qreal ControlRules::budgetFill(qreal fraction)
+{
+    if (std::isnan(fraction))
+        return 0;
+    return std::clamp(fraction, qreal(0), qreal(1));
+}
