@@ -25,3 +25,14 @@ void Links::copyText()
     QGuiApplication::clipboard()->setText(m_supportEmail);
     m_toasts->show(QStringLiteral("Email address copied"), ToastCenter::Success, QStringLiteral("content_copy"));
 }
+
+QString Links::displayAddress(const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty())
+        return address;
+    QString shown = url.host() + url.path();
+    while (shown.endsWith(u'/'))
+        shown.chop(1);
+    return shown;
+}

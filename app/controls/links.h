@@ -22,6 +22,8 @@ public:
     // ends in the error toast "Could not open <address>".
     Q_INVOKABLE void openUrl(const QString &address);
     Q_INVOKABLE void copyText();
+    // An address as people read it: "https://morvellabs.com/" shows as "morvellabs.com".
+    [[nodiscard]] Q_INVOKABLE static QString displayAddress(const QString &address);
 
 private:
     ToastCenter *m_toasts;

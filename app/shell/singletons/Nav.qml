@@ -11,6 +11,8 @@ QtObject {
 
     // The StackView of the root view; null until the root view is ready.
     property var stack: null
+    // Made on first use: a type of the module named here would make the module depend on itself.
+    property Component helpSheet: null
 
     function push(page, properties) {
         return stack ? stack.push(page, properties || {}, Theme.reduceMotion ? StackView.Immediate : StackView.PushTransition) : null
@@ -19,6 +21,22 @@ QtObject {
     function pop() {
         if (stack && stack.depth > 1)
             stack.pop(Theme.reduceMotion ? StackView.Immediate : StackView.PopTransition)
+    }
+
+    // Opens the help sheet of a HelpTopic over whatever is shown; it goes away once closed.
+    function showHelp(topic) {
+        if (!stack)
+            return null
+        if (!helpSheet)
+            helpSheet = Qt.createComponent(Qt.resolvedUrl("../../features/help/HelpSheet.qml"))
+        const sheet = helpSheet.createObject(stack, { topic: topic })
+        if (!sheet) {
+            console.warn("Help sheet: " + helpSheet.errorString())
+            return null
+        }
+        sheet.closed.connect(sheet.destroy)
+        sheet.open()
+        return sheet
     }
 
     // Leaves every pushed page; the gate then shows what the session calls for.
