@@ -25,6 +25,12 @@ Item {
             anchors.fill: parent
             initialItem: AuthGate {}
         }
+
+        // Above every page, pushed ones included, so a page left open cannot show through.
+        LockScreen {
+            anchors.fill: parent
+            visible: App.lock.locked
+        }
     }
 
     ToastHost {

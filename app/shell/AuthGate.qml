@@ -37,17 +37,10 @@ Item {
     Component {
         id: signedIn
 
-        Item {
-            Loader {
-                anchors.fill: parent
-                visible: !App.lock.locked
-                sourceComponent: App.hasWallet ? shell : settingUp
-            }
-
-            LockScreen {
-                anchors.fill: parent
-                visible: App.lock.locked
-            }
+        // The lock screen itself is drawn by the root view, above pushed pages too.
+        Loader {
+            visible: !App.lock.locked
+            sourceComponent: App.hasWallet ? shell : settingUp
         }
     }
 
