@@ -14,6 +14,9 @@ Rectangle {
     readonly property real contentWidth: column.width
 
     color: Theme.background
+    // Takes the keyboard whenever it is the top page, so Escape leaves it.
+    focus: true
+    StackView.onActivated: forceActiveFocus()
 
     PageHeader {
         id: header

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -182,5 +183,9 @@ TEST(AboutPage, DescribesTheProductAndItsMaker)
         p.rig.shot(QStringLiteral("about-top-") + tone(dark));
         p.rig.resize({1240, 1900});
         p.rig.shot(QStringLiteral("about-full-") + tone(dark));
+
+        QTest::keyClick(&p.rig.window, Qt::Key_Escape);
+        p.rig.settle();
+        EXPECT_EQ(p.depth(), 1) << "Escape leaves the page";
     }
 }

@@ -17,8 +17,11 @@ SurfaceCard {
         spacing: 0
 
         MorvelLabsLogo {
-            logoHeight: 28
+            logoHeight: 36
             horizontalAlignment: Image.AlignLeft
+            // A layout sizes its items itself; keep the logo at its height.
+            Layout.preferredHeight: logoHeight
+            Layout.preferredWidth: width
             Layout.topMargin: 22
             Layout.leftMargin: 20
         }

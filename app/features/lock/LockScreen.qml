@@ -37,14 +37,24 @@ FocusScope {
         width: Math.min(parent.width - 48, 420)
         spacing: 0
 
-        KovaniMark {
-            size: 84
+        // A faint halo sets the mark off the gradient.
+        Rectangle {
+            width: 132
+            height: 132
+            radius: 66
             anchors.horizontalCenter: parent.horizontalCenter
+            color: Qt.rgba(1, 1, 1, 0.05)
+            border.color: Qt.rgba(1, 1, 1, 0.08)
+
+            KovaniMark {
+                size: 84
+                anchors.centerIn: parent
+            }
         }
 
         Text {
             width: parent.width
-            topPadding: 28
+            topPadding: 24
             text: "Kovani is locked"
             color: "white"
             font.family: Theme.displayFont
