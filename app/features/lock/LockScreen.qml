@@ -14,6 +14,8 @@ FocusScope {
     readonly property Item overlay: T.Overlay.overlay
 
     focus: visible
+    // Takes the keyboard from whatever page had it, so no key reaches the app behind.
+    onVisibleChanged: if (visible) forceActiveFocus()
     Accessible.role: Accessible.Dialog
     Accessible.name: "Kovani is locked"
 
