@@ -54,6 +54,10 @@ Rectangle {
             }
         }
 
+        HelpIconButton {
+            topic: HelpTopic.Sync
+        }
+
         TextButton {
             text: "Sync now"
             enabled: !root.controller.syncing
