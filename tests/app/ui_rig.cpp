@@ -83,6 +83,11 @@ QQuickItem *UiRig::adopt(QObject *object)
 QQuickItem *UiRig::load(const QString &path, const QVariantMap &properties)
 {
     QQmlComponent component(engine.get(), QUrl(kModule + path));
+    // Qt 6.4 crashes creating a broken component with initial properties.
+    if (component.isError()) {
+        ADD_FAILURE() << qPrintable(component.errorString());
+        return nullptr;
+    }
     QObject *object = component.createWithInitialProperties(properties, engine->rootContext());
     EXPECT_TRUE(object) << qPrintable(component.errorString());
     QQuickItem *item = adopt(object);
