@@ -23,8 +23,6 @@ SwipeDelegate {
 
     implicitHeight: 68
     padding: 0
-    leftInset: 24
-    rightInset: 24
     hoverEnabled: true
     Accessible.name: merchant + ", " + amount
     onClicked: if (swipe.position === 0) root.opened()
@@ -35,9 +33,8 @@ SwipeDelegate {
     }
 
     swipe.right: Rectangle {
-        width: parent.width - 48
+        width: parent.width
         height: parent.height
-        x: 24
         color: Theme.expense
 
         Icon {
@@ -55,7 +52,7 @@ SwipeDelegate {
             height: 40
             radius: 20
             color: Qt.rgba(tint.r, tint.g, tint.b, 0.16)
-            anchors { left: parent.left; leftMargin: 44; verticalCenter: parent.verticalCenter }
+            anchors { left: parent.left; leftMargin: 20; verticalCenter: parent.verticalCenter }
 
             readonly property color tint: root.categoryColor
 
@@ -122,14 +119,14 @@ SwipeDelegate {
             font.family: Theme.bodyFont
             font.pixelSize: 15
             font.weight: Font.Bold
-            anchors { right: parent.right; rightMargin: 44; verticalCenter: parent.verticalCenter }
+            anchors { right: parent.right; rightMargin: 20; verticalCenter: parent.verticalCenter }
         }
 
         Rectangle {
             visible: !root.lastInDay
             height: 1
             color: Theme.border
-            anchors { left: parent.left; leftMargin: 98; right: parent.right; rightMargin: 44; bottom: parent.bottom }
+            anchors { left: parent.left; leftMargin: 74; right: parent.right; rightMargin: 20; bottom: parent.bottom }
         }
     }
 }

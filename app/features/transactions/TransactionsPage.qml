@@ -95,7 +95,6 @@ Item {
             // One delegate for the three kinds of row. The row components live inside it so
             // that they see the row's model data.
             delegate: Loader {
-                width: list.width
                 sourceComponent: model.kind === TransactionsModel.DayHeader ? headerRow
                                : model.kind === TransactionsModel.DayTotal ? totalRow : transactionRow
 
@@ -103,6 +102,7 @@ Item {
                     id: headerRow
 
                     DayHeaderRow {
+                        width: list.width
                         label: model.dayLabel
                     }
                 }
@@ -111,6 +111,9 @@ Item {
                     id: transactionRow
 
                     TransactionRow {
+                        // The swipe moves the whole row, so it is inset here rather than drawn inset.
+                        x: 24
+                        width: list.width - 48
                         transactionId: model.transactionId
                         merchant: model.merchant
                         detail: model.detail
@@ -129,6 +132,7 @@ Item {
                     id: totalRow
 
                     DayTotalRow {
+                        width: list.width
                         detail: model.totalDetail
                         amount: model.totalAmount
                         tone: model.totalTone

@@ -36,6 +36,7 @@ Rectangle {
                 readonly property bool chosen: root.model.type === modelData.type
 
                 Layout.fillWidth: true
+                Layout.preferredWidth: 1
                 Layout.fillHeight: true
                 hoverEnabled: true
                 text: modelData.label

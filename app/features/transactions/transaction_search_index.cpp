@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "transaction_search_index.h"
 
-#include "analytics/local_day_lookup.h"
+#include "analytics/local_day.h"
 #include "analytics/period_range.h"
 #include "categories/categories.h"
 
@@ -14,7 +14,6 @@ void TransactionSearchIndex::rebuild(const QList<Transaction> &records, const Tr
     m_entries.reserve(view.size());
     m_categoryIds.clear();
     QHash<QString, qint32> slotOf;
-    LocalDayLookup days;
     const Transaction *base = records.constData();
     for (const Transaction &t : view) {
         auto slot = slotOf.constFind(t.categoryId);
@@ -22,8 +21,8 @@ void TransactionSearchIndex::rebuild(const QList<Transaction> &records, const Tr
             slot = slotOf.insert(t.categoryId, qint32(m_categoryIds.size()));
             m_categoryIds.append(t.categoryId);
         }
-        m_entries.append(Entry{qint32(&t - base), *slot, days.dateOf(t.occurredAt).toJulianDay(), t.merchant.toLower(),
-                               t.note.toLower()});
+        m_entries.append(Entry{qint32(&t - base), *slot, julianDayOf(t.occurredAt), lowered(t.merchant),
+                               lowered(t.note)});
     }
 }
 
@@ -68,4 +67,35 @@ TransactionView TransactionSearchIndex::viewOf(const QList<qint32> &positions) c
     for (qint32 p : positions)
         order.append(m_entries.at(p).record);
     return {m_records, std::move(order)};
+}
+
+qint64 TransactionSearchIndex::julianDayOf(Instant moment)
+{
+    const qint64 us = moment.microseconds();
+    auto it = m_days.upperBound(us);
+    if (it != m_days.begin()) {
+        --it;
+        if (us < it->endUs)
+            return it->julianDay;
+    }
+    const QDate date = moment.toLocal().date();
+    const QDateTime start = LocalDay::startOf(date);
+    const QDateTime end = LocalDay::startOf(date.addDays(1));
+    if (start.isValid() && end.isValid())
+        m_days.insert(Instant::fromDateTime(start).microseconds(), {Instant::fromDateTime(end).microseconds(), date.toJulianDay()});
+    return date.toJulianDay();
+}
+
+QString TransactionSearchIndex::lowered(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    // Bounded: a ledger of mostly distinct notes should not keep a second copy of them all.
+    constexpr qsizetype kMostTexts = 50'000;
+    if (m_lowered.size() >= kMostTexts)
+        m_lowered.clear();
+    auto it = m_lowered.constFind(text);
+    if (it == m_lowered.constEnd())
+        it = m_lowered.insert(text, text.toLower());
+    return *it;
 }

@@ -5,7 +5,9 @@
 #include "transaction_filter.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 class PeriodRange;
@@ -18,6 +20,8 @@ class TransactionSearchIndex
 public:
     // Derives the entries of `view`, whose records live in `records` (the store's list).
     void rebuild(const QList<Transaction> &records, const TransactionView &view);
+    // Forgets the remembered local days, after a change of the time zone.
+    void forgetDays() { m_days.clear(); }
 
     // Positions (into the entries, so in view order) of the transactions the filter keeps.
     [[nodiscard]] QList<qint32> filter(const TransactionFilter &filter, const PeriodRange &range) const;
@@ -38,7 +42,22 @@ private:
         QString note;     // lower case
     };
 
+    // The local day of an instant from the days met before: a time-zone conversion costs a
+    // file check of the zone on many systems, and a ledger's days rarely change.
+    [[nodiscard]] qint64 julianDayOf(Instant moment);
+
+    // The lower-case form of a merchant or note, shared by every record that carries the text.
+    [[nodiscard]] QString lowered(const QString &text);
+
+    struct DaySpan
+    {
+        qint64 endUs;
+        qint64 julianDay;
+    };
+
     const QList<Transaction> *m_records = nullptr;
+    QMap<qint64, DaySpan> m_days; // by the day's first microsecond
+    QHash<QString, QString> m_lowered;
     QList<Entry> m_entries;
     QList<QString> m_categoryIds; // every distinct stored id, as stored
 };
