@@ -49,8 +49,11 @@ QString seed(UiRig &rig)
     return list.first().id;
 }
 
-TransactionsModel *modelOf(QQuickItem *page)
+// The page over the seeded ledger; yields its list model.
+TransactionsModel *loadSeeded(UiRig &rig)
 {
+    seed(rig);
+    QQuickItem *page = rig.load(kPage);
     return page ? page->property("model").value<TransactionsModel *>() : nullptr;
 }
 
@@ -96,9 +99,7 @@ TEST(TransactionsPage, ShowsDayCardsAndTheSummaryAtEveryWidth)
 TEST(TransactionsPage, SearchTypedInTheFieldNarrowsTheList)
 {
     UiRig rig;
-    seed(rig);
-    QQuickItem *page = rig.load(kPage);
-    TransactionsModel *model = modelOf(page);
+    TransactionsModel *model = loadSeeded(rig);
     ASSERT_TRUE(model);
     QQuickItem *field = rig.find(QStringLiteral("searchField"));
     ASSERT_TRUE(field);
@@ -109,14 +110,17 @@ TEST(TransactionsPage, SearchTypedInTheFieldNarrowsTheList)
     EXPECT_FALSE(rig.showsText(QStringLiteral("Swiggy")));
     EXPECT_TRUE(rig.showsText(model->totalsLine()));
     rig.shot(QStringLiteral("transactions-search-light"));
+
+    rig.click(rig.find(QStringLiteral("clearSearch")));
+    rig.settle(50);
+    EXPECT_EQ(model->query(), QString());
+    EXPECT_TRUE(rig.showsText(QStringLiteral("Swiggy")));
 }
 
 TEST(TransactionsPage, FilteredEmptyAndClearFilters)
 {
     UiRig rig;
-    seed(rig);
-    QQuickItem *page = rig.load(kPage);
-    TransactionsModel *model = modelOf(page);
+    TransactionsModel *model = loadSeeded(rig);
     ASSERT_TRUE(model);
     model->setCategoryIds({QStringLiteral("food"), QStringLiteral("transport")});
     model->setCustomPeriod(QDate(2024, 1, 1), QDate(2024, 1, 31));

@@ -18,6 +18,7 @@ FilledTextField {
     trailing: AbstractButton {
         id: clear
 
+        objectName: "clearSearch"
         visible: root.text !== ""
         implicitWidth: 40
         implicitHeight: 40

@@ -75,8 +75,8 @@ Item {
             }
         }
 
+        // Always takes its line, so that the list below does not jump when it fills.
         Text {
-            visible: root.model.totalsLine !== ""
             text: root.model.totalsLine
             color: Theme.onSurfaceVariant
             font.family: Theme.bodyFont
