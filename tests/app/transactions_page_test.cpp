@@ -5,6 +5,7 @@
 #include "ui_rig.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -153,4 +154,52 @@ TEST(TransactionsPage, EmptyWalletAndTitledPage)
     rig.shot(QStringLiteral("transactions-empty-light"));
     rig.setDark(true);
     rig.shot(QStringLiteral("transactions-empty-dark"));
+}
+
+TEST(TransactionsPage, RowsOpenAndDeleteAfterAsking)
+{
+    UiRig rig;
+    TransactionsModel *model = loadSeeded(rig);
+    ASSERT_TRUE(model);
+    QQuickItem *page = rig.find(QStringLiteral("transactionsList"))->parentItem()->parentItem();
+    QSignalSpy opened(page, SIGNAL(openTransaction(QString)));
+    QSignalSpy toasts(rig.context->toasts(), &ToastCenter::toastRequested);
+    QQuickItem *row = rig.find(QStringLiteral("transactionRow"));
+    ASSERT_TRUE(row);
+    rig.click(row);
+    ASSERT_EQ(opened.size(), 1);
+    const QString id = opened.at(0).at(0).toString();
+    EXPECT_EQ(id, row->property("transactionId").toString());
+
+    // What the swipe asks for once it has revealed the delete background.
+    QMetaObject::invokeMethod(row, "deleteAsked");
+    rig.settle(100);
+    EXPECT_TRUE(rig.showsText(QStringLiteral("Delete transaction?")));
+    EXPECT_TRUE(rig.showsText(QStringLiteral("“Swiggy” will be removed. You can undo this briefly.")));
+    rig.shot(QStringLiteral("transactions-delete-light"));
+    rig.setDark(true);
+    rig.shot(QStringLiteral("transactions-delete-dark"));
+    rig.clickText(QStringLiteral("Delete"));
+    rig.settle(100);
+    EXPECT_EQ(model->visibleCount(), 39);
+    ASSERT_EQ(toasts.size(), 1);
+    EXPECT_EQ(toasts.at(0).at(0).toString(), QStringLiteral("Deleted “Swiggy”"));
+}
+
+TEST(TransactionsPage, CategoryMenuStaysOpenWhilePicking)
+{
+    UiRig rig;
+    TransactionsModel *model = loadSeeded(rig);
+    ASSERT_TRUE(model);
+    rig.click(rig.find(QStringLiteral("categoryChip")));
+    rig.settle(100);
+    EXPECT_TRUE(rig.showsText(QStringLiteral("Electronics & gadgets")));
+    rig.clickText(QStringLiteral("Books"));
+    rig.clickText(QStringLiteral("Education"));
+    rig.settle(50);
+    EXPECT_EQ(model->categoryIds(), (QStringList{QStringLiteral("books"), QStringLiteral("education")}));
+    EXPECT_TRUE(rig.showsText(QStringLiteral("Electronics & gadgets")));
+    rig.shot(QStringLiteral("transactions-categories-light"));
+    rig.setDark(true);
+    rig.shot(QStringLiteral("transactions-categories-dark"));
 }

@@ -21,6 +21,7 @@ SwipeDelegate {
     signal opened
     signal deleteAsked
 
+    objectName: "transactionRow"
     implicitHeight: 68
     padding: 0
     hoverEnabled: true
