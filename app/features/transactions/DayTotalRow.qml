@@ -14,7 +14,7 @@ Item {
 
     CardSlice {
         part: CardSlice.Bottom
-        fill: Theme.surfaceContainerLow
+        fill: Qt.tint(Theme.surface, Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.05))
         height: 64
         anchors { left: parent.left; right: parent.right; top: parent.top; leftMargin: 24; rightMargin: 24 }
 

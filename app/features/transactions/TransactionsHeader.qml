@@ -14,7 +14,7 @@ Item {
 
     signal periodChipClicked
 
-    implicitHeight: column.implicitHeight + 24 + 20
+    implicitHeight: column.implicitHeight + 24 + 8
 
     ColumnLayout {
         id: column
