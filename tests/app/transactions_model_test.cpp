@@ -295,3 +295,23 @@ TEST(TransactionsList, PassesTheModelTester)
     f.model.clearFilters();
     EXPECT_GT(f.model.rowCount(), 0);
 }
+
+TEST(TransactionsList, OtherCurrenciesAreShownButNotSummed)
+{
+    ActivityLedger f;
+    Transaction usd = Fixtures::transaction(f.wallet, 1250, local(2025, 3, 15, 11), TransactionType::expense,
+                                            QStringLiteral("travel"), QStringLiteral("USD"));
+    usd.merchant = QStringLiteral("Hotel");
+    Transaction unknown = usd;
+    unknown.id = QStringLiteral("unknown-currency");
+    unknown.currency = QStringLiteral("XYZ");
+    unknown.merchant = QStringLiteral("Kiosk");
+    f.ledger.store->addTransactions({usd, unknown});
+
+    EXPECT_EQ(f.column(TransactionsModel::AmountRole, TransactionsModel::TransactionRow).first(2),
+              (QStringList{QStringLiteral("−$12.50"), QStringLiteral("−1250 XYZ")}));
+    // Counted in the day's number, not in its sum.
+    EXPECT_EQ(f.model.index(5).data(TransactionsModel::TotalDetailRole).toString(), QStringLiteral("4 transactions"));
+    EXPECT_EQ(f.model.index(5).data(TransactionsModel::TotalAmountRole).toString(), QStringLiteral("−₹370.00"));
+    EXPECT_EQ(f.model.summary().value(QStringLiteral("biggestExpense")).toString(), QStringLiteral("Swiggy · ₹250.00 · Mar 15"));
+}

@@ -3,7 +3,6 @@
 
 #include "analytics/ledger_summary.h"
 #include "categories/categories.h"
-#include "money/money.h"
 #include "transaction_texts.h"
 
 #include <QColor>
@@ -26,7 +25,7 @@ QString countLineFor(qint64 count, qint64 days, qint64 netSpend, const QString &
         + (days == 1 ? QStringLiteral(" day") : QStringLiteral(" days"));
     if (netSpend >= 1 && days > 0) {
         const auto perDay = qint64(std::llround(double(netSpend) / double(days)));
-        line += QStringLiteral(" · about ") + Money::format(perDay, currency) + QStringLiteral(" spent a day");
+        line += QStringLiteral(" · about ") + TransactionTexts::money(perDay, currency) + QStringLiteral(" spent a day");
     }
     return line;
 }
@@ -43,7 +42,7 @@ QString biggestExpenseIn(const TransactionView &visible)
     if (!biggest)
         return {};
     // An expense in another currency keeps its own currency: the amount means nothing in another.
-    return biggest->merchant + QStringLiteral(" · ") + Money::format(biggest->amountMinor, biggest->currency)
+    return biggest->merchant + QStringLiteral(" · ") + TransactionTexts::money(biggest->amountMinor, biggest->currency)
         + QStringLiteral(" · ") + TransactionTexts::shortDate(biggest->occurredAt.toLocal().date());
 }
 
@@ -58,13 +57,13 @@ ActivitySummary ActivitySummary::build(const TransactionView &visible, const Led
     s.empty = false;
     const qint64 leftOver = sum.netCashFlow();
     s.tiles = {
-        {QStringLiteral("Spent"), Money::format(sum.netSpend(), currency), QStringLiteral("expense"),
+        {QStringLiteral("Spent"), TransactionTexts::money(sum.netSpend(), currency), QStringLiteral("expense"),
          QStringLiteral("north_east")},
-        {QStringLiteral("Income"), Money::format(sum.income(), currency), QStringLiteral("income"),
+        {QStringLiteral("Income"), TransactionTexts::money(sum.income(), currency), QStringLiteral("income"),
          QStringLiteral("south_west")},
-        {QStringLiteral("Invested"), Money::format(sum.invested(), currency), QStringLiteral("#059669"),
+        {QStringLiteral("Invested"), TransactionTexts::money(sum.invested(), currency), QStringLiteral("#059669"),
          QStringLiteral("trending_up")},
-        {QStringLiteral("Left over"), Money::format(leftOver, currency),
+        {QStringLiteral("Left over"), TransactionTexts::money(leftOver, currency),
          leftOver >= 0 ? QStringLiteral("primary") : QStringLiteral("expense"), QStringLiteral("account_balance_wallet")},
     };
     s.countLine = countLineFor(qint64(visible.size()), days, sum.netSpend(), currency);
@@ -73,7 +72,7 @@ ActivitySummary ActivitySummary::build(const TransactionView &visible, const Led
     const qint64 largest = byCategory.isEmpty() ? 0 : byCategory.first().amount;
     for (qsizetype i = 0; i < byCategory.size() && i < kTopCategories; ++i) {
         const Category &c = Categories::byId(byCategory.at(i).categoryId);
-        s.categories.append({c.label, c.icon, hexColor(c.color), Money::format(byCategory.at(i).amount, currency),
+        s.categories.append({c.label, c.icon, hexColor(c.color), TransactionTexts::money(byCategory.at(i).amount, currency),
                              double(byCategory.at(i).amount) / double(largest)});
     }
     if (byCategory.size() > kTopCategories)

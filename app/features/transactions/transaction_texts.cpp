@@ -3,6 +3,7 @@
 
 #include "analytics/ledger_summary.h"
 #include "categories/categories.h"
+#include "money/currencies.h"
 #include "money/money.h"
 
 #include <QLocale>
@@ -20,6 +21,14 @@ const QLocale &english()
 const QString kJoin = QStringLiteral(" · ");
 
 } // namespace
+
+QString money(qint64 minor, const QString &code, bool showSign)
+{
+    if (Currencies::isSupported(code))
+        return Money::format(minor, code, showSign);
+    const QString sign = minor < 0 ? QStringLiteral("−") : (showSign && minor > 0 ? QStringLiteral("+") : QString());
+    return sign + QString::number(qAbs(minor)) + QLatin1Char(' ') + code;
+}
 
 QString countText(qint64 count)
 {
@@ -50,7 +59,7 @@ QString rowDetail(const Transaction &t)
 QString amountText(const Transaction &t)
 {
     const qint64 signedAmount = t.type == TransactionType::expense ? -t.amountMinor : t.amountMinor;
-    return Money::format(signedAmount, t.currency, true);
+    return money(signedAmount, t.currency, true);
 }
 
 QString amountTone(const Transaction &t)
@@ -63,11 +72,11 @@ QString totalsLine(const LedgerSummary &summary, qint64 count, const QString &cu
 {
     QStringList parts{countText(count)};
     if (summary.spent() > 0 || summary.refunds() > 0)
-        parts << QStringLiteral("Spent ") + Money::format(summary.netSpend(), currency);
+        parts << QStringLiteral("Spent ") + money(summary.netSpend(), currency);
     if (summary.income() > 0)
-        parts << QStringLiteral("Income ") + Money::format(summary.income(), currency);
+        parts << QStringLiteral("Income ") + money(summary.income(), currency);
     if (summary.invested() != 0)
-        parts << QStringLiteral("Saved ") + Money::format(summary.invested(), currency);
+        parts << QStringLiteral("Saved ") + money(summary.invested(), currency);
     return parts.join(kJoin);
 }
 
@@ -75,19 +84,19 @@ DayTotal dayTotal(const LedgerSummary &summary, qint64 count, const QString &cur
 {
     QStringList parts{countText(count)};
     if (summary.income() > 0)
-        parts << QStringLiteral("+") + Money::format(summary.income(), currency) + QStringLiteral(" in");
+        parts << QStringLiteral("+") + money(summary.income(), currency) + QStringLiteral(" in");
     if (summary.invested() != 0)
-        parts << Money::format(summary.invested(), currency) + QStringLiteral(" invested");
+        parts << money(summary.invested(), currency) + QStringLiteral(" invested");
 
     const qint64 net = summary.netSpend();
     DayTotal total{parts.join(kJoin), {}, QStringLiteral("onSurface")};
     if (net > 0) {
-        total.amount = QStringLiteral("−") + Money::format(net, currency);
+        total.amount = QStringLiteral("−") + money(net, currency);
         total.tone = QStringLiteral("expense");
     } else if (net < 0) {
-        total.amount = QStringLiteral("+") + Money::format(-net, currency);
+        total.amount = QStringLiteral("+") + money(-net, currency);
     } else {
-        total.amount = Money::format(0, currency);
+        total.amount = money(0, currency);
     }
     return total;
 }

@@ -11,6 +11,10 @@ class LedgerSummary;
 // The words and figures of the transactions list, in US English.
 namespace TransactionTexts {
 
+// Money::format, except that a currency the catalogue does not know (a record from a newer
+// program, say) shows its plain minor units and code instead of failing the whole list.
+[[nodiscard]] QString money(qint64 minor, const QString &code, bool showSign = false);
+
 // "1 transaction", "12 transactions".
 [[nodiscard]] QString countText(qint64 count);
 // "Today", "Yesterday", else "Monday, March 3, 2025".
