@@ -5,7 +5,6 @@
 #include "categories/categories.h"
 #include "transaction_texts.h"
 
-#include <QColor>
 #include <QVariantList>
 
 #include <cmath>
@@ -13,11 +12,6 @@
 namespace {
 
 constexpr int kTopCategories = 6;
-
-QString hexColor(quint32 rgb)
-{
-    return QColor::fromRgb(rgb).name();
-}
 
 QString countLineFor(qint64 count, qint64 days, qint64 netSpend, const QString &currency)
 {
@@ -72,7 +66,7 @@ ActivitySummary ActivitySummary::build(const TransactionView &visible, const Led
     const qint64 largest = byCategory.isEmpty() ? 0 : byCategory.first().amount;
     for (qsizetype i = 0; i < byCategory.size() && i < kTopCategories; ++i) {
         const Category &c = Categories::byId(byCategory.at(i).categoryId);
-        s.categories.append({c.label, c.icon, hexColor(c.color), TransactionTexts::money(byCategory.at(i).amount, currency),
+        s.categories.append({c.label, c.icon, TransactionTexts::colorName(c.color), TransactionTexts::money(byCategory.at(i).amount, currency),
                              double(byCategory.at(i).amount) / double(largest)});
     }
     if (byCategory.size() > kTopCategories)

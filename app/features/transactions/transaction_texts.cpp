@@ -6,6 +6,7 @@
 #include "money/currencies.h"
 #include "money/money.h"
 
+#include <QColor>
 #include <QLocale>
 #include <QStringList>
 
@@ -28,6 +29,11 @@ QString money(qint64 minor, const QString &code, bool showSign)
         return Money::format(minor, code, showSign);
     const QString sign = minor < 0 ? QStringLiteral("−") : (showSign && minor > 0 ? QStringLiteral("+") : QString());
     return sign + QString::number(qAbs(minor)) + QLatin1Char(' ') + code;
+}
+
+QString colorName(quint32 rgb)
+{
+    return QColor::fromRgb(rgb).name();
 }
 
 QString countText(qint64 count)
