@@ -13,6 +13,7 @@
 #include "transaction_texts.h"
 
 #include <QQmlEngine>
+#include <QTimeZone>
 
 TransactionsModel::TransactionsModel(QObject *parent) : QAbstractListModel(parent) {}
 
@@ -67,6 +68,12 @@ QString TransactionsModel::baseCurrency() const
 
 void TransactionsModel::rebuildIndex()
 {
+    // Remembered local days hold only while the zone stays; a laptop may travel.
+    const QByteArray zone = QTimeZone::systemTimeZoneId();
+    if (zone != m_zone) {
+        m_index.forgetDays();
+        m_zone = zone;
+    }
     if (m_store) {
         const TransactionView view = m_store->transactions();
         m_index.rebuild(m_store->storedTransactions(), view);

@@ -154,6 +154,7 @@ private:
 
     TransactionFilter m_filter;
     TransactionSearchIndex m_index;
+    QByteArray m_zone;
     bool m_walletHasTransactions = false;
     QDate m_today;
     QList<qint32> m_visible;
