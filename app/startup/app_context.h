@@ -16,6 +16,7 @@ class AppLockGate;
 class AppServices;
 class AppTheme;
 class QQmlEngine;
+class Receipts;
 
 // Everything a screen reaches through the `App` singleton: the session, sync, the lock, the
 // ledger's coarse state, toasts, links and the build's settings. Owns the view-side adaptors;
@@ -55,6 +56,9 @@ public:
     [[nodiscard]] BuildSettings *build() const { return m_build; }
     [[nodiscard]] bool hasWallet() const;
     [[nodiscard]] const QStringList &arguments() const { return m_arguments; }
+    // The receipt photos; none when the data folder has no room for them (self-test, tests).
+    [[nodiscard]] Receipts *receipts() const { return m_receipts; }
+    void setReceipts(Receipts *receipts) { m_receipts = receipts; }
 
     // The setting-up screen's forced sign-out; the outcome shows through the session.
     Q_INVOKABLE void signOut(bool force);
@@ -76,4 +80,5 @@ private:
     Links *m_links;
     BuildSettings *m_build;
     QStringList m_arguments;
+    Receipts *m_receipts = nullptr;
 };

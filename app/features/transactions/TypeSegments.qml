@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Kovani
+
+// The full-width, single-choice type control: All, Expense, Income, Refund.
+Rectangle {
+    id: root
+
+    required property TransactionsModel model
+
+    implicitHeight: 44
+    radius: 22
+    color: Theme.surfaceMuted
+    border.color: Theme.border
+    border.width: 1
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.margins: 4
+        spacing: 4
+
+        Repeater {
+            model: [
+                { label: "All", type: -1 },
+                { label: "Expense", type: 0 },
+                { label: "Income", type: 1 },
+                { label: "Refund", type: 2 }
+            ]
+
+            delegate: AbstractButton {
+                id: segment
+
+                required property var modelData
+                readonly property bool chosen: root.model.type === modelData.type
+
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                Layout.fillHeight: true
+                hoverEnabled: true
+                text: modelData.label
+                Accessible.role: Accessible.RadioButton
+                Accessible.checked: chosen
+                onClicked: root.model.type = modelData.type
+
+                background: Rectangle {
+                    radius: height / 2
+                    color: segment.chosen ? Theme.primary
+                                          : (segment.hovered ? Theme.surfaceContainerHigh : "transparent")
+                }
+
+                contentItem: Text {
+                    text: segment.text
+                    color: segment.chosen ? Theme.onPrimary : Theme.onSurfaceVariant
+                    font.family: Theme.bodyFont
+                    font.pixelSize: 14
+                    font.weight: segment.chosen ? Font.Bold : Font.DemiBold
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
+
+                HoverHandler {
+                    cursorShape: Qt.PointingHandCursor
+                }
+            }
+        }
+    }
+}
