@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "ledger_fixtures.h"
 #include "server_harness.h"
 #include "shell/shell_controller.h"
 #include "shell/window_controls.h"
@@ -158,4 +159,31 @@ TEST_F(ShellScreen, TitleBarRestoresAfterMaximiseAndDoubleClickTogglesIt)
     rig.settle(100);
     EXPECT_FALSE(controls->maximised());
     EXPECT_EQ(middle->property("label").toString(), u"Maximise");
+}
+
+// The Activity section is the transactions page, alive beside the other sections.
+TEST_F(ShellScreen, ActivityListsTheWalletsTransactions)
+{
+    open();
+    const QString wallet = rig.store->activeWallet()->id;
+    QList<Transaction> list;
+    const char *const merchants[] = {"Swiggy", "Uber", "Big Basket", "Blue Tokai"};
+    const char *const categories[] = {"food", "transport", "groceries", "food"};
+    for (int i = 0; i < 12; ++i) {
+        Transaction t = Fixtures::transaction(wallet, 25000 + 1700 * i, rig.clock.now().addMicroseconds(-qint64(i) * 9 * 3600 * 1000000),
+                                              TransactionType::expense, QString::fromLatin1(categories[i % 4]));
+        t.merchant = QString::fromLatin1(merchants[i % 4]);
+        list << t;
+    }
+    rig.store->addTransactions(list);
+    rig.clickText(u"Activity"_qs);
+    rig.settle(200);
+    EXPECT_TRUE(rig.showsText(u"Transactions"_qs));
+    EXPECT_TRUE(rig.showsText(u"Blue Tokai"_qs));
+    EXPECT_TRUE(rig.showsText(u"Shown here"_qs));
+    rig.shotThemes(u"shell-activity-wide"_qs);
+    rig.resize({800, 820});
+    rig.settle(200);
+    EXPECT_TRUE(rig.showsText(u"Swiggy"_qs));
+    rig.shotThemes(u"shell-activity-narrow"_qs);
 }

@@ -2,8 +2,10 @@
 import QtQuick
 import Kovani
 
-EmptySection {
-    title: "Activity"
-    icon: "receipt_long"
-    line: "Every expense, income and refund you record is listed here."
+// The Activity section: every transaction of the active wallet, opened on all time.
+TransactionsPage {
+    id: root
+
+    // The shell this section lives in.
+    property var shell
 }
