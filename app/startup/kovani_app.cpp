@@ -24,7 +24,6 @@
 #include "theme/app_theme.h"
 #include "theme/platform_appearance.h"
 #include "time/clock.h"
-#include "window_setup.h"
 
 #include <QNetworkAccessManager>
 #include <QQmlComponent>
@@ -79,7 +78,6 @@ bool KovaniApp::readOptions(const QStringList &arguments, const QProcessEnvironm
 std::unique_ptr<KovaniApp> KovaniApp::start(QQuickWindow &window, const Options &options, QString *error)
 {
     auto parts = std::make_unique<Parts>();
-    WindowSetup::apply(window);
     AppFonts::load();
 
     if (options.selfTest) {
