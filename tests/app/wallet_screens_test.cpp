@@ -165,7 +165,7 @@ TEST(WalletScreens, SwitcherIsEmptyWithoutAWalletThenShowsTheActiveOne)
     EXPECT_TRUE(s.rig.showsText(QStringLiteral("INR")));
     EXPECT_TRUE(s.rig.showsText(QStringLiteral("INR · 12 transactions")));
     EXPECT_TRUE(s.rig.showsText(QStringLiteral("Active")));
-    s.shots(QStringLiteral("wallets-card"));
+    s.shots(QStringLiteral("wallets-switcher-card"));
 }
 
 TEST(WalletScreens, PickerListsWalletsAndChoosingOneSwitchesTheLedger)
@@ -224,8 +224,12 @@ TEST(WalletScreens, EditSheetShowsTheRateForANewCurrencyAndAsksBeforeDeleting)
     const QString personal = s.threeWallets();
     ASSERT_TRUE(s.load());
     s.open(s.cardSheet(), "openFor", personal);
-    QObject *form = s.cardSheet()->property("form").value<QObject *>();
-    form->setProperty("currencyIndex", 1);
+    EXPECT_FALSE(s.rig.showsText(QStringLiteral("Exchange rate: 1 INR = ? USD")));
+    s.rig.click(s.rig.find(QStringLiteral("walletCurrency")));
+    s.rig.settle(60);
+    for (const char *choice : {"₹  INR", "$  USD", "€  EUR", "£  GBP", "¥  JPY"})
+        EXPECT_TRUE(s.rig.showsText(QString::fromUtf8(choice))) << choice;
+    s.rig.clickText(QStringLiteral("$  USD"));
     s.rig.settle(60);
     for (const char *text : {"Edit wallet", "Exchange rate: 1 INR = ? USD", "Save", "Delete wallet"})
         EXPECT_TRUE(s.rig.showsText(QString::fromUtf8(text))) << text;

@@ -8,9 +8,10 @@ ComboBox {
     id: root
 
     property string label
+    property string leadingIcon
 
     implicitHeight: 56
-    leftPadding: 16
+    leftPadding: leadingIcon !== "" ? 44 : 16
     rightPadding: 44
     font.family: Theme.bodyFont
     font.pixelSize: 15
@@ -22,6 +23,14 @@ ComboBox {
         color: Theme.surfaceMuted
         border.width: root.visualFocus || root.popup.visible ? 1.5 : 0
         border.color: Theme.primary
+
+        Icon {
+            visible: root.leadingIcon !== ""
+            name: root.leadingIcon
+            size: 20
+            color: root.popup.visible ? Theme.primary : Theme.onSurfaceVariant
+            anchors { left: parent.left; leftMargin: 14; verticalCenter: parent.verticalCenter }
+        }
 
         Text {
             text: root.label
@@ -36,6 +45,8 @@ ComboBox {
 
     contentItem: Text {
         topPadding: 16
+        // Lines the value up with the text of the filled fields above and below.
+        leftPadding: 4
         text: root.displayText
         color: Theme.onSurface
         font: root.font

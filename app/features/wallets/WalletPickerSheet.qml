@@ -12,6 +12,7 @@ BottomSheet {
     readonly property real room: (parent ? parent.height * maxHeightRatio : 600) - topPadding - bottomPadding
 
     objectName: "walletPicker"
+    bottomPadding: 28
 
     WalletsModel {
         id: wallets

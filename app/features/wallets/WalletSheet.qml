@@ -29,6 +29,7 @@ BottomSheet {
     }
 
     objectName: "walletSheet"
+    bottomPadding: 28
     onOpened: if (!form.editing) nameField.field.forceActiveFocus()
     onClosed: {
         deleteDialog.close()
@@ -56,8 +57,9 @@ BottomSheet {
             spacing: 16
 
             ColumnLayout {
-                spacing: 4
+                spacing: 6
                 Layout.fillWidth: true
+                Layout.bottomMargin: 4
 
                 SheetTitle {
                     text: form.title
@@ -93,6 +95,7 @@ BottomSheet {
             CurrencyDropdown {
                 objectName: "walletCurrency"
                 label: "Currency"
+                leadingIcon: "payments"
                 model: form.currencyChoices
                 textRole: "label"
                 currentIndex: form.currencyIndex
@@ -138,6 +141,7 @@ BottomSheet {
                 iconName: "delete"
                 ink: Theme.expense
                 Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: -6
                 onClicked: deleteDialog.open()
             }
         }
