@@ -253,7 +253,7 @@ TEST(WalletForm, DeleteNeedsAnotherWalletAndNamesWhatGoes)
     WalletForm *form = l.form();
     form->startEdit(home);
     EXPECT_FALSE(form->canDelete());
-    form->remove();
+    EXPECT_FALSE(form->remove());
     EXPECT_EQ(l.ledger.store->wallets().size(), 1);
 
     const QString travel = l.add(QStringLiteral("USD"), QStringLiteral("Travel"));
@@ -277,7 +277,7 @@ TEST(WalletForm, DeleteNeedsAnotherWalletAndNamesWhatGoes)
         EXPECT_EQ(form->deleteTitle(), QStringLiteral("Delete “Travel”?"));
         EXPECT_EQ(form->deleteText(), c.text);
     }
-    form->remove();
+    EXPECT_TRUE(form->remove());
     ASSERT_EQ(l.ledger.store->wallets().size(), 1);
     EXPECT_EQ(l.ledger.store->activeWalletId(), home);
     EXPECT_EQ(l.ledger.store->transactionCountFor(travel), 0);

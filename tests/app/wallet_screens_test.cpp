@@ -3,6 +3,7 @@
 #include "ui_rig.h"
 
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -243,8 +244,11 @@ TEST(WalletScreens, EditSheetShowsTheRateForANewCurrencyAndAsksBeforeDeleting)
     EXPECT_TRUE(s.rig.showsText(QStringLiteral("This also deletes its 12 transactions and budgets. It cannot be undone.")));
     s.shots(QStringLiteral("wallets-delete"));
 
+    QSignalSpy finished(s.cardSheet(), SIGNAL(finished(bool)));
     s.rig.clickText(QStringLiteral("Delete"));
     s.rig.settle(60);
+    ASSERT_EQ(finished.count(), 1);
+    EXPECT_TRUE(finished.first().first().toBool());
     EXPECT_EQ(s.rig.store->wallets().size(), 2);
     EXPECT_FALSE(s.cardSheet()->property("visible").toBool());
     EXPECT_FALSE(s.rig.showsText(QStringLiteral("Personal")));

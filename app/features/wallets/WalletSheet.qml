@@ -153,8 +153,7 @@ BottomSheet {
         heading: form.deleteTitle
         message: form.deleteText
         onAccepted: {
-            form.remove()
-            root.changed = true
+            root.changed = form.remove()
             root.close()
         }
     }

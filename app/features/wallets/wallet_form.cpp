@@ -192,8 +192,7 @@ bool WalletForm::save()
     return true;
 }
 
-void WalletForm::remove()
+bool WalletForm::remove()
 {
-    if (m_store && editing())
-        m_store->deleteWallet(m_walletId);
+    return m_store && editing() && m_store->deleteWallet(m_walletId);
 }

@@ -51,8 +51,8 @@ public:
     // Validates and writes; true when the sheet may close. A refused currency change closes
     // too, and then nothing of the edit is kept.
     Q_INVOKABLE bool save();
-    // Deletes the wallet being edited; the sheet closes whether or not the store agreed.
-    Q_INVOKABLE void remove();
+    // Deletes the wallet being edited; true when it went. The sheet closes either way.
+    Q_INVOKABLE bool remove();
 
     [[nodiscard]] QString walletId() const { return m_walletId; }
     [[nodiscard]] bool editing() const { return !m_walletId.isEmpty(); }
