@@ -274,6 +274,7 @@ TEST(WalletForm, DeleteNeedsAnotherWalletAndNamesWhatGoes)
             ++spent;
         }
         form->startEdit(travel);
+        form->setName(QStringLiteral("Trips")); // typed, not saved
         EXPECT_EQ(form->deleteTitle(), QStringLiteral("Delete “Travel”?"));
         EXPECT_EQ(form->deleteText(), c.text);
     }

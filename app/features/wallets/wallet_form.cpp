@@ -26,6 +26,7 @@ void WalletForm::start(const QString &walletId, const QString &name, const QStri
 {
     m_walletId = walletId;
     m_originalCurrency = currency;
+    m_originalName = name;
     m_name = name;
     m_currency = currency;
     m_rateText = QStringLiteral("1");
@@ -164,7 +165,8 @@ bool WalletForm::canDelete() const
 
 QString WalletForm::deleteTitle() const
 {
-    return WalletRules::deleteTitle(m_name.trimmed());
+    // The wallet as it is stored, not a rename typed but not yet saved.
+    return WalletRules::deleteTitle(m_originalName);
 }
 
 QString WalletForm::deleteText() const

@@ -96,6 +96,7 @@ private:
     QPointer<FinanceStore> m_store;
     QString m_walletId;
     QString m_originalCurrency;
+    QString m_originalName;
     QString m_name;
     QString m_currency;
     QString m_rateText;
