@@ -73,7 +73,6 @@ Item {
 
                 anchors { left: parent.left; right: parent.right; top: parent.top }
                 wide: shell.wide
-                walletName: shell.walletName
                 trailingInset: shell.wide ? addButton.width + 24 : 0
                 onAccountClicked: root.openSettings()
             }

@@ -10,7 +10,6 @@ Item {
     id: root
 
     property bool wide: true
-    property string walletName
     // Room kept free on the right (for the floating add button).
     property real trailingInset: 0
 
@@ -28,7 +27,6 @@ Item {
         }
 
         WalletSwitcherSlot {
-            walletName: root.walletName
             Layout.fillWidth: true
         }
 
@@ -65,7 +63,6 @@ Item {
         }
 
         WalletSwitcherSlot {
-            walletName: root.walletName
             Layout.fillWidth: true
         }
     }

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QQmlEngine>
 
+#include <algorithm>
+
 namespace {
 
 const QString kSettingsPage = QStringLiteral("qrc:/qt/qml/Kovani/features/settings/SettingsPage.qml");
@@ -62,6 +64,14 @@ ShellController::AddTarget ShellController::targetFor(AddChoice choice)
         break;
     }
     return {true, TransactionType::expense, QString()};
+}
+
+QVariantMap ShellController::addTarget(int choice) const
+{
+    const AddTarget target = targetFor(static_cast<AddChoice>(std::clamp(choice, int(Expense), int(Message))));
+    return {{QStringLiteral("importMessage"), target.importMessage},
+            {QStringLiteral("initialType"), TransactionTypes::jsonText(target.type)},
+            {QStringLiteral("initialCategoryId"), target.categoryId}};
 }
 
 ShellController::ShellController(QObject *parent) : QObject(parent) {}

@@ -76,6 +76,24 @@ Item {
                         Layout.fillWidth: true
                     }
 
+                    ColumnLayout {
+                        spacing: 10
+                        Layout.fillWidth: true
+
+                        Text {
+                            text: "Wallets"
+                            color: Theme.onSurface
+                            font.pixelSize: 15
+                            font.weight: Font.Bold
+                            Layout.leftMargin: 4
+                        }
+
+                        WalletsCard {
+                            objectName: "walletsCard"
+                            Layout.fillWidth: true
+                        }
+                    }
+
                     SettingsSection {
                         title: "Appearance"
                         Layout.fillWidth: true

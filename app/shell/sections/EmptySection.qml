@@ -12,6 +12,8 @@ Item {
     property string icon
     // The shell this section lives in, for the pages that navigate between sections.
     property ShellController shell
+    // What the section already offers above its note, such as quick actions.
+    default property alias extras: extrasColumn.data
 
     ColumnLayout {
         anchors { fill: parent; leftMargin: 24; rightMargin: 24; topMargin: 8; bottomMargin: 24 }
@@ -24,6 +26,14 @@ Item {
             font.pixelSize: 28
             font.weight: Font.Bold
             font.letterSpacing: -0.6
+        }
+
+        ColumnLayout {
+            id: extrasColumn
+
+            visible: children.length > 0
+            spacing: 16
+            Layout.fillWidth: true
         }
 
         SurfaceCard {
