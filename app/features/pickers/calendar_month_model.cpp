@@ -96,24 +96,14 @@ QStringList CalendarMonthModel::weekdayLetters()
 
 void CalendarMonthModel::setMinimumDate(QDate date)
 {
-    if (m_minimum == date)
-        return;
-    m_minimum = date;
-    cellsChanged();
-    Q_EMIT limitsChanged();
-    Q_EMIT monthChanged();
-    Q_EMIT selectionChanged();
+    if (assignDay(m_minimum, date))
+        limitsWereChanged();
 }
 
 void CalendarMonthModel::setMaximumDate(QDate date)
 {
-    if (m_maximum == date)
-        return;
-    m_maximum = date;
-    cellsChanged();
-    Q_EMIT limitsChanged();
-    Q_EMIT monthChanged();
-    Q_EMIT selectionChanged();
+    if (assignDay(m_maximum, date))
+        limitsWereChanged();
 }
 
 QDate CalendarMonthModel::today() const
@@ -123,38 +113,26 @@ QDate CalendarMonthModel::today() const
 
 void CalendarMonthModel::setToday(QDate date)
 {
-    if (m_today == date)
-        return;
-    m_today = date;
-    cellsChanged();
-    Q_EMIT todayChanged();
+    if (assignDay(m_today, date))
+        Q_EMIT todayChanged();
 }
 
 void CalendarMonthModel::setSelectedDate(QDate date)
 {
-    if (m_selected == date)
-        return;
-    m_selected = date;
-    cellsChanged();
-    Q_EMIT selectionChanged();
+    if (assignDay(m_selected, date))
+        Q_EMIT selectionChanged();
 }
 
 void CalendarMonthModel::setRangeStart(QDate date)
 {
-    if (m_rangeStart == date)
-        return;
-    m_rangeStart = date;
-    cellsChanged();
-    Q_EMIT selectionChanged();
+    if (assignDay(m_rangeStart, date))
+        Q_EMIT selectionChanged();
 }
 
 void CalendarMonthModel::setRangeEnd(QDate date)
 {
-    if (m_rangeEnd == date)
-        return;
-    m_rangeEnd = date;
-    cellsChanged();
-    Q_EMIT selectionChanged();
+    if (assignDay(m_rangeEnd, date))
+        Q_EMIT selectionChanged();
 }
 
 QString CalendarMonthModel::selectedText() const
@@ -248,6 +226,23 @@ void CalendarMonthModel::pickCell(int row)
 {
     if (row >= 0 && row < kCells)
         pick(gridStart().addDays(row));
+}
+
+bool CalendarMonthModel::assignDay(QDate &field, QDate date)
+{
+    if (field == date)
+        return false;
+    field = date;
+    cellsChanged();
+    return true;
+}
+
+void CalendarMonthModel::limitsWereChanged()
+{
+    // The limits decide the arrows and whether the chosen days may be confirmed.
+    Q_EMIT limitsChanged();
+    Q_EMIT monthChanged();
+    Q_EMIT selectionChanged();
 }
 
 void CalendarMonthModel::cellsChanged()

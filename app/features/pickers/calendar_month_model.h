@@ -109,6 +109,9 @@ Q_SIGNALS:
 
 private:
     void cellsChanged();
+    // Sets one of the days and repaints the cells; false when it already held `date`.
+    bool assignDay(QDate &field, QDate date);
+    void limitsWereChanged();
     [[nodiscard]] QDate clampToLimits(QDate date) const;
 
     QDate m_first;
