@@ -22,7 +22,8 @@ AbstractButton {
 
     background: Rectangle {
         radius: 20
-        color: root.pressed ? Theme.surfaceContainerHighest : (root.hovered ? Theme.surfaceContainerHigh : "transparent")
+        // A wash of the icon's own colour reads on any background, the black viewer bar included.
+        color: Qt.rgba(root.ink.r, root.ink.g, root.ink.b, root.pressed ? 0.18 : (root.hovered ? 0.1 : 0))
     }
 
     contentItem: Icon {
