@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -61,11 +62,18 @@ struct SheetBench
         add(QStringLiteral("Uber"), 18900, Fixtures::local(2025, 3, 13), TransactionType::expense, QStringLiteral("transport"));
     }
 
-    // Opens the sheet with `params`; yields the sheet.
+    // Opens the sheet with `params` over whatever the window shows; yields the sheet.
     QObject *open(const QVariantMap &params = {})
     {
-        QQuickItem *host = rig.loadUrl(QUrl::fromLocalFile(folder.filePath(QStringLiteral("Host.qml"))));
-        sheet = host ? host->property("sheet").value<QObject *>() : nullptr;
+        QQmlComponent component(rig.engine.get(), QUrl::fromLocalFile(folder.filePath(QStringLiteral("Host.qml"))));
+        host.reset(qobject_cast<QQuickItem *>(component.create()));
+        if (!host) {
+            ADD_FAILURE() << qPrintable(component.errorString());
+            return nullptr;
+        }
+        host->setParentItem(rig.window.contentItem());
+        host->setSize(rig.window.size());
+        sheet = host->property("sheet").value<QObject *>();
         if (sheet)
             reopen(params);
         return sheet;
@@ -91,6 +99,7 @@ struct SheetBench
     QTemporaryDir folder;
     Receipts receipts;
     QString wallet;
+    std::unique_ptr<QQuickItem> host;
     QObject *sheet = nullptr;
 };
 
@@ -276,4 +285,24 @@ TEST(TransactionSheet, PickedPhotoBecomesTheReceipt)
     EXPECT_TRUE(bench.form()->receiptChanged());
     EXPECT_EQ(QImage::fromData(bench.form()->receipt()).size(), QSize(1600, 800));
     EXPECT_TRUE(bench.rig.showsText(QStringLiteral("Receipt attached")));
+}
+
+TEST(TransactionSheet, ReceiptViewerTakesTheWindowAndTheSheetComesBackAfter)
+{
+    SheetBench bench;
+    const QString id = bench.add(QStringLiteral("Big Basket"), 156000, Fixtures::local(2025, 3, 14),
+                                 TransactionType::expense, QStringLiteral("groceries"));
+    ASSERT_TRUE(bench.receipts.save(id, receiptJpeg()));
+    bench.rig.loadMain();
+    bench.open({{QStringLiteral("existingId"), id}});
+    QSignalSpy finished(bench.sheet, SIGNAL(finished(bool)));
+    bench.rig.click(bench.rig.find(QStringLiteral("receiptThumbnail")));
+    bench.rig.settle(100);
+    EXPECT_FALSE(bench.sheet->property("visible").toBool()) << "pages lie below popups, so the sheet steps aside";
+    EXPECT_TRUE(bench.rig.find(QStringLiteral("receiptPicture")));
+    QMetaObject::invokeMethod(bench.rig.singleton(QStringLiteral("Nav")), "pop");
+    bench.rig.settle(100);
+    EXPECT_TRUE(bench.sheet->property("visible").toBool());
+    EXPECT_TRUE(bench.rig.showsText(QStringLiteral("Edit transaction")));
+    EXPECT_TRUE(finished.isEmpty()) << "viewing a receipt does not end the form";
 }

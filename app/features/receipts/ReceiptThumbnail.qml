@@ -7,7 +7,7 @@ import Kovani
 AbstractButton {
     id: root
 
-    property var bytes
+    property var bytes: new ArrayBuffer(0)
 
     implicitWidth: 56
     implicitHeight: 56

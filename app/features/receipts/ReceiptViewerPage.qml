@@ -9,7 +9,7 @@ import Kovani
 Page {
     id: root
 
-    property var bytes
+    property var bytes: new ArrayBuffer(0)
 
     // The page is going away (back, Escape, or the stack emptied).
     signal leaving

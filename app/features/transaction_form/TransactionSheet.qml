@@ -169,9 +169,11 @@ BottomSheet {
     // Pages sit below every popup, so the sheet steps aside while the viewer is up and comes
     // back as it was when the viewer goes.
     function viewReceipt() {
-        const page = Nav.push(Qt.resolvedUrl("../receipts/ReceiptViewerPage.qml"), { bytes: form.receipt })
+        // Bytes do not survive the page stack's property handling, so they are set once pushed.
+        const page = Nav.push(Qt.resolvedUrl("../receipts/ReceiptViewerPage.qml"))
         if (!page)
             return
+        page.bytes = form.receipt
         suspended = true
         close()
         page.leaving.connect(() => {
