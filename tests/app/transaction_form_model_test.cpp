@@ -230,6 +230,17 @@ TEST(TransactionFormModel, SplittingSetsTheShareAndRewritesItsNoteLine)
     EXPECT_EQ(bench.form.amount(), QStringLiteral("333.34"));
     EXPECT_EQ(bench.form.note(), QStringLiteral("Split 3 ways · bill ₹1,000.00\nTeam dinner"));
 
+    // A note at its limit takes no more typing, but the split line above it is kept.
+    bench.form.setNote(QString(240, u'n'));
+    EXPECT_EQ(bench.form.note().size(), 240);
+    bench.form.setNote(QString(241, u'n'));
+    EXPECT_EQ(bench.form.note().size(), 240);
+    bench.form.applySplit(&split);
+    EXPECT_EQ(bench.form.note().size(), 30 + 240);
+    bench.form.setNote(bench.form.note().chopped(1));
+    EXPECT_EQ(bench.form.note().size(), 30 + 239) << "shortening is always allowed";
+    bench.form.setNote(QStringLiteral("Team dinner"));
+
     split.setBill(QStringLiteral("600+600"));
     split.fewer();
     bench.form.applySplit(&split);

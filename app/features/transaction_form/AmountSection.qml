@@ -37,7 +37,7 @@ ColumnLayout {
         font.pixelSize: 12
         font.weight: root.form.amountHelper.startsWith("=") ? Font.Bold : Font.Normal
         visible: root.form.amountError === ""
-        Layout.leftMargin: 14
+        Layout.leftMargin: 16
     }
 
     Flow {

@@ -8,7 +8,6 @@ Rectangle {
     id: root
 
     required property TransactionFormModel form
-    readonly property int maxLength: 240
 
     implicitHeight: 88
     radius: 14
@@ -42,11 +41,6 @@ Rectangle {
         font.family: Theme.bodyFont
         font.pixelSize: 15
         background: null
-        onTextChanged: {
-            if (text.length > root.maxLength)
-                text = text.slice(0, root.maxLength)
-            else if (text !== root.form.note)
-                root.form.note = text
-        }
+        onTextChanged: if (text !== root.form.note) root.form.note = text
     }
 }

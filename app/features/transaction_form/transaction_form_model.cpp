@@ -20,6 +20,7 @@
 namespace {
 
 constexpr int kMaxMerchant = 80;
+constexpr int kMaxNote = 240;
 
 } // namespace
 
@@ -292,6 +293,12 @@ void TransactionFormModel::setNote(const QString &note)
 {
     if (m_note == note)
         return;
+    // Typing stops at the limit: the field shows the note as it was. A longer note the form
+    // wrote itself (a split line above a full note) may still be shortened.
+    if (note.size() > kMaxNote && note.size() > m_note.size()) {
+        Q_EMIT stateChanged();
+        return;
+    }
     m_note = note;
     Q_EMIT stateChanged();
 }
