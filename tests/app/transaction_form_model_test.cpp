@@ -294,7 +294,7 @@ TEST(TransactionFormModel, EditingKeepsIdentityAndChangesTheRest)
     EXPECT_EQ(bench.form.categoryId(), QStringLiteral("food")) << "no suggestions while editing";
     bench.form.setType(kRefund);
     bench.form.setAmount(QStringLiteral("99.5"));
-    bench.form.setDay(2025, 3, 1);
+    bench.form.setDay(QDate(2025, 3, 1));
     ASSERT_TRUE(bench.form.save());
     const Transaction after = *bench.stored(id);
     EXPECT_EQ(after.id, before.id);
@@ -315,14 +315,17 @@ TEST(TransactionFormModel, DayChipsAndPickerBounds)
     bench.form.begin();
     EXPECT_TRUE(bench.form.onToday());
     EXPECT_EQ(bench.form.dateLabel(), QStringLiteral("Mar 15, 2025"));
-    EXPECT_EQ(bench.form.firstPickable(), QStringLiteral("2015-01-01"));
-    EXPECT_EQ(bench.form.lastPickable(), QStringLiteral("2025-03-15"));
+    EXPECT_EQ(bench.form.firstPickable(), QDate(2015, 1, 1));
+    EXPECT_EQ(bench.form.lastPickable(), QDate(2025, 3, 15));
     bench.form.setYesterday();
     EXPECT_TRUE(bench.form.onYesterday());
     EXPECT_FALSE(bench.form.onToday());
     EXPECT_EQ(bench.form.date(), QDateTime(QDate(2025, 3, 14), QTime(21, 5)));
-    bench.form.setDay(2025, 2, 30); // no such day: nothing changes
-    EXPECT_EQ(bench.form.dayText(), QStringLiteral("2025-03-14"));
+    for (const QDate &refused : {QDate(), QDate(2025, 3, 16), QDate(2014, 12, 31)})
+        bench.form.setDay(refused);
+    EXPECT_EQ(bench.form.day(), QDate(2025, 3, 14));
+    bench.form.setDay(QDate(2015, 1, 1));
+    EXPECT_EQ(bench.form.date(), QDateTime(QDate(2015, 1, 1), QTime(21, 5)));
     bench.form.setToday();
     EXPECT_EQ(bench.form.date(), QDateTime(QDate(2025, 3, 15), QTime(21, 5)));
 }

@@ -306,3 +306,19 @@ TEST(TransactionSheet, ReceiptViewerTakesTheWindowAndTheSheetComesBackAfter)
     EXPECT_TRUE(bench.rig.showsText(QStringLiteral("Edit transaction")));
     EXPECT_TRUE(finished.isEmpty()) << "viewing a receipt does not end the form";
 }
+
+TEST(TransactionSheet, DateButtonPicksADayAndKeepsTheTime)
+{
+    SheetBench bench;
+    bench.rig.clock.set(Fixtures::local(2025, 3, 15, 19, 40));
+    bench.open();
+    bench.rig.click(bench.rig.find(QStringLiteral("dateButton")));
+    bench.rig.settle(100);
+    EXPECT_TRUE(bench.rig.showsText(QStringLiteral("Transaction date")));
+    bench.rig.shotThemes(QStringLiteral("transaction-form-date"));
+    bench.rig.clickText(QStringLiteral("12"));
+    bench.rig.click(bench.rig.find(QStringLiteral("pickerAccept")));
+    bench.rig.settle(100);
+    EXPECT_EQ(bench.form()->date(), QDateTime(QDate(2025, 3, 12), QTime(19, 40)));
+    EXPECT_TRUE(bench.rig.showsText(QStringLiteral("Mar 12, 2025")));
+}

@@ -160,6 +160,13 @@ BottomSheet {
         onAccepted: if (form.deleteTransaction()) root.finish(true)
     }
 
+    DatePickerDialog {
+        id: datePicker
+
+        title: "Transaction date"
+        onAccepted: day => form.setDay(day)
+    }
+
     ReceiptPicker {
         id: picker
 
@@ -187,7 +194,10 @@ BottomSheet {
         close()
     }
 
-    // Replaced by the calendar once it is available.
     function pickDate() {
+        datePicker.minimumDate = form.firstPickable
+        datePicker.maximumDate = form.lastPickable
+        datePicker.selectedDate = form.day
+        datePicker.open()
     }
 }

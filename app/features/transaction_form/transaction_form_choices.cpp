@@ -92,19 +92,14 @@ bool TransactionFormModel::onYesterday() const
     return m_date.date() == today().addDays(-1);
 }
 
-QString TransactionFormModel::dayText() const
+QDate TransactionFormModel::firstPickable() const
 {
-    return m_date.date().toString(Qt::ISODate);
+    return FormDate::firstPickable(today());
 }
 
-QString TransactionFormModel::firstPickable() const
+QDate TransactionFormModel::lastPickable() const
 {
-    return FormDate::firstPickable(today()).toString(Qt::ISODate);
-}
-
-QString TransactionFormModel::lastPickable() const
-{
-    return today().toString(Qt::ISODate);
+    return today();
 }
 
 void TransactionFormModel::setToday()
@@ -119,10 +114,9 @@ void TransactionFormModel::setYesterday()
     Q_EMIT stateChanged();
 }
 
-void TransactionFormModel::setDay(int year, int month, int day)
+void TransactionFormModel::setDay(const QDate &picked)
 {
-    const QDate picked(year, month, day);
-    if (!picked.isValid())
+    if (!picked.isValid() || picked < firstPickable() || picked > lastPickable())
         return;
     m_date = FormDate::onDay(m_date, picked);
     Q_EMIT stateChanged();

@@ -72,10 +72,10 @@ class TransactionFormModel : public QObject, public QQmlParserStatus
     Q_PROPERTY(QString dateLabel READ dateLabel NOTIFY stateChanged)
     Q_PROPERTY(bool onToday READ onToday NOTIFY stateChanged)
     Q_PROPERTY(bool onYesterday READ onYesterday NOTIFY stateChanged)
-    // Picker bounds and start as "yyyy-MM-dd", free of any time zone conversion.
-    Q_PROPERTY(QString dayText READ dayText NOTIFY stateChanged)
-    Q_PROPERTY(QString firstPickable READ firstPickable NOTIFY stateChanged)
-    Q_PROPERTY(QString lastPickable READ lastPickable NOTIFY stateChanged)
+    // The calendar day of the date, and the days the picker offers.
+    Q_PROPERTY(QDate day READ day NOTIFY stateChanged)
+    Q_PROPERTY(QDate firstPickable READ firstPickable NOTIFY stateChanged)
+    Q_PROPERTY(QDate lastPickable READ lastPickable NOTIFY stateChanged)
 
     Q_PROPERTY(QByteArray receipt READ receipt NOTIFY stateChanged)
     Q_PROPERTY(bool hasReceipt READ hasReceipt NOTIFY stateChanged)
@@ -106,7 +106,8 @@ public:
     Q_INVOKABLE void applySplit(SplitBillModel *split);
     Q_INVOKABLE void setToday();
     Q_INVOKABLE void setYesterday();
-    Q_INVOKABLE void setDay(int year, int month, int day);
+    // Moves the date to a picked day, keeping its time; days outside the picker's range are refused.
+    Q_INVOKABLE void setDay(const QDate &day);
     Q_INVOKABLE void attachReceipt(const QByteArray &bytes);
     Q_INVOKABLE void removeReceipt();
 
@@ -164,9 +165,9 @@ public:
     [[nodiscard]] QString dateLabel() const;
     [[nodiscard]] bool onToday() const;
     [[nodiscard]] bool onYesterday() const;
-    [[nodiscard]] QString dayText() const;
-    [[nodiscard]] QString firstPickable() const;
-    [[nodiscard]] QString lastPickable() const;
+    [[nodiscard]] QDate day() const { return m_date.date(); }
+    [[nodiscard]] QDate firstPickable() const;
+    [[nodiscard]] QDate lastPickable() const;
 
     [[nodiscard]] QByteArray receipt() const { return m_receipt; }
     [[nodiscard]] bool hasReceipt() const { return !m_receipt.isEmpty(); }
