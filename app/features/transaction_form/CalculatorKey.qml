@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+import QtQuick
+import QtQuick.Controls.Basic
+import Kovani
+
+// One operator key under the amount field; it never takes the keyboard from the field.
+AbstractButton {
+    id: root
+
+    property string tip
+
+    implicitWidth: 44
+    implicitHeight: 36
+    hoverEnabled: true
+    focusPolicy: Qt.NoFocus
+    Accessible.name: tip
+    ToolTip.visible: hovered && tip !== ""
+    ToolTip.text: tip
+    ToolTip.delay: 500
+
+    background: Rectangle {
+        radius: 10
+        color: root.pressed ? Theme.surfaceContainerHighest : (root.hovered ? Theme.surfaceContainerHigh : Theme.surfaceMuted)
+        border.color: Theme.border
+    }
+
+    contentItem: Text {
+        text: root.text
+        color: Theme.onSurface
+        font.family: Theme.bodyFont
+        font.pixelSize: 18
+        font.weight: Font.DemiBold
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+    }
+}
