@@ -48,7 +48,7 @@ Item {
             Flickable {
                 id: scroller
 
-                contentHeight: column.implicitHeight + 8
+                contentHeight: column.implicitHeight + 16
                 boundsBehavior: Flickable.StopAtBounds
                 clip: true
                 Layout.fillWidth: true
