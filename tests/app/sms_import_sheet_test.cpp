@@ -151,6 +151,9 @@ TEST(SmsImportSheet, Smoke)
             QStringLiteral("Looks like one you already added (\u20B9250.00 Cafe Mocha). Left out; tick to add it anyway.")));
         EXPECT_TRUE(s.rig.showsText(QStringLiteral("Add 2 transactions")));
         s.rig.shotThemes(QStringLiteral("sms-import-rows") + width);
+        s.rig.reveal(s.rig.findText(QStringLiteral(
+            "Looks like one you already added (\u20B9250.00 Cafe Mocha). Left out; tick to add it anyway.")));
+        s.rig.shotThemes(QStringLiteral("sms-import-rows-duplicate") + width);
         s.rig.reveal(s.rig.find(QStringLiteral("smsRow2")));
         s.rig.shotThemes(QStringLiteral("sms-import-rows-end") + width);
 
