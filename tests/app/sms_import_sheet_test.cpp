@@ -166,3 +166,20 @@ TEST(SmsImportSheet, Smoke)
         s.rig.shotThemes(QStringLiteral("sms-import-nothing") + width);
     }
 }
+
+TEST(SmsImportSheet, PicksTheDateThenTheTimeAndKeepsTheTimeWhenThatIsCancelled)
+{
+    SheetRig s;
+    s.open(QStringLiteral("Rs 99 debited from A/c XX4321"));
+    s.rig.click(s.rig.find(QStringLiteral("dateButton")));
+    EXPECT_TRUE(s.rig.showsText(QStringLiteral("Transaction date")));
+    s.rig.clickText(QStringLiteral("OK"));
+    EXPECT_TRUE(s.rig.showsText(QStringLiteral("Transaction time")));
+    s.rig.clickText(QStringLiteral("Cancel"));
+    EXPECT_TRUE(s.isOpen());
+    EXPECT_TRUE(s.rig.showsText(QStringLiteral("Dec 15, 2026 9:00 AM")));
+    EXPECT_TRUE(s.rig.showsText(QStringLiteral("Changed by you")));
+    s.rig.clickText(QStringLiteral("Reset"));
+    EXPECT_TRUE(s.rig.showsText(QStringLiteral("Dec 15, 2026")));
+    EXPECT_TRUE(s.rig.showsText(QStringLiteral("Not in message: today")));
+}
