@@ -183,3 +183,23 @@ TEST(SmsImportSheet, PicksTheDateThenTheTimeAndKeepsTheTimeWhenThatIsCancelled)
     EXPECT_TRUE(s.rig.showsText(QStringLiteral("Dec 15, 2026")));
     EXPECT_TRUE(s.rig.showsText(QStringLiteral("Not in message: today")));
 }
+
+TEST(SmsImportSheet, OffersANewWalletForACurrencyWithoutOne)
+{
+    SheetRig s;
+    s.open(QStringLiteral("USD 12.50 spent at Starbucks"));
+    s.rig.clickText(QStringLiteral("New USD wallet"));
+    QQuickItem *menu = s.rig.find(QStringLiteral("walletMenu"));
+    ASSERT_TRUE(menu);
+    s.rig.shotThemes(QStringLiteral("sms-import-wallet-menu"));
+    s.rig.clickText(QStringLiteral("New USD wallet"));
+    s.rig.clickText(QStringLiteral("Add transaction"));
+    EXPECT_FALSE(s.isOpen());
+    QStringList usd;
+    for (const Wallet &w : s.rig.store->wallets()) {
+        if (w.currency == QStringLiteral("USD"))
+            usd << w.name;
+    }
+    EXPECT_EQ(usd, QStringList({QStringLiteral("USD")}));
+    EXPECT_EQ(s.rig.store->activeWalletId(), s.cash);
+}

@@ -20,7 +20,6 @@ ChoiceButton {
     Popup {
         id: menu
 
-        objectName: "walletMenu"
         y: root.height + 4
         width: Math.max(root.width, 240)
         padding: 6
@@ -32,6 +31,8 @@ ChoiceButton {
         }
 
         contentItem: Column {
+            objectName: "walletMenu"
+
             Repeater {
                 model: root.choices
 
