@@ -37,7 +37,8 @@ Item {
         }
 
         TypeSegments {
-            model: root.model
+            current: root.model.type
+            onPicked: type => root.model.type = type
             Layout.fillWidth: true
         }
 

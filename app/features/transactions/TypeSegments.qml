@@ -4,11 +4,20 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Kovani
 
-// The full-width, single-choice type control: All, Expense, Income, Refund.
+// A full-width, single-choice type control; by default All, Expense, Income, Refund.
 Rectangle {
     id: root
 
-    required property TransactionsModel model
+    // {label, type} per segment; type -1 stands for every type.
+    property var options: [
+        { label: "All", type: -1 },
+        { label: "Expense", type: 0 },
+        { label: "Income", type: 1 },
+        { label: "Refund", type: 2 }
+    ]
+    property int current: -1
+
+    signal picked(int type)
 
     implicitHeight: 44
     radius: 22
@@ -22,18 +31,13 @@ Rectangle {
         spacing: 4
 
         Repeater {
-            model: [
-                { label: "All", type: -1 },
-                { label: "Expense", type: 0 },
-                { label: "Income", type: 1 },
-                { label: "Refund", type: 2 }
-            ]
+            model: root.options
 
             delegate: AbstractButton {
                 id: segment
 
                 required property var modelData
-                readonly property bool chosen: root.model.type === modelData.type
+                readonly property bool chosen: root.current === modelData.type
 
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
@@ -42,7 +46,7 @@ Rectangle {
                 text: modelData.label
                 Accessible.role: Accessible.RadioButton
                 Accessible.checked: chosen
-                onClicked: root.model.type = modelData.type
+                onClicked: root.picked(modelData.type)
 
                 background: Rectangle {
                     radius: height / 2

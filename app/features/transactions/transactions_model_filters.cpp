@@ -6,6 +6,7 @@
 
 #include "analytics/period_text.h"
 #include "categories/categories.h"
+#include "category_choices.h"
 
 
 // --- filter state ---
@@ -132,12 +133,11 @@ QString TransactionsModel::categoryChipColor() const
 QVariantList TransactionsModel::categoryOptions() const
 {
     QVariantList options;
-    for (const Category &c : Categories::forPicking())
-        options.append(QVariantMap{{QStringLiteral("id"), c.id},
-                                   {QStringLiteral("label"), c.label},
-                                   {QStringLiteral("icon"), c.icon},
-                                   {QStringLiteral("color"), TransactionTexts::colorName(c.color)},
-                                   {QStringLiteral("checked"), m_filter.categoryIds.contains(c.id)}});
+    for (const Category &c : Categories::forPicking()) {
+        QVariantMap option = CategoryChoices::entry(c);
+        option.insert(QStringLiteral("checked"), m_filter.categoryIds.contains(c.id));
+        options.append(option);
+    }
     return options;
 }
 
