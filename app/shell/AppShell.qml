@@ -31,6 +31,7 @@ Item {
         id: shell
 
         width: root.width
+        onAddChoiceRequested: choice => sheets.openAddTarget(shell.addTarget(choice))
     }
 
     AppBackdrop {
@@ -95,6 +96,7 @@ Item {
                     ActivitySection {
                         objectName: "activitySection"
                         shell: shell
+                        onOpenTransaction: id => sheets.editTransaction(id)
                     }
 
                     BudgetsSection {
@@ -134,5 +136,11 @@ Item {
         id: addMenu
 
         shell: shell
+    }
+
+    LedgerSheets {
+        id: sheets
+
+        objectName: "ledgerSheets"
     }
 }

@@ -70,7 +70,7 @@ QVariantMap ShellController::addTarget(int choice) const
 {
     const AddTarget target = targetFor(static_cast<AddChoice>(std::clamp(choice, int(Expense), int(Message))));
     return {{QStringLiteral("importMessage"), target.importMessage},
-            {QStringLiteral("initialType"), TransactionTypes::jsonText(target.type)},
+            {QStringLiteral("initialType"), static_cast<int>(target.type)},
             {QStringLiteral("initialCategoryId"), target.categoryId}};
 }
 

@@ -100,7 +100,7 @@ public:
 
     // The one way in for every add-menu choice.
     Q_INVOKABLE void openAddChoice(int choice);
-    // targetFor() as QML reads it: {importMessage, initialType ("expense"...), initialCategoryId}.
+    // targetFor() as QML reads it: {importMessage, initialType (a TransactionType as int), initialCategoryId}.
     Q_INVOKABLE QVariantMap addTarget(int choice) const;
     // Hands the request to the Reports section and shows it.
     Q_INVOKABLE void openReports(const QVariant &request);

@@ -122,9 +122,9 @@ TEST(ShellController, AddTargetsReadAsQmlSeesThem)
     ShellController shell;
     const QVariantMap investment = shell.addTarget(ShellController::Investment);
     EXPECT_FALSE(investment.value(u"importMessage"_qs).toBool());
-    EXPECT_EQ(investment.value(u"initialType"_qs).toString(), u"expense");
+    EXPECT_EQ(investment.value(u"initialType"_qs).toInt(), int(TransactionType::expense));
     EXPECT_EQ(investment.value(u"initialCategoryId"_qs).toString(), u"investments");
-    EXPECT_EQ(shell.addTarget(ShellController::Income).value(u"initialType"_qs).toString(), u"income");
+    EXPECT_EQ(shell.addTarget(ShellController::Income).value(u"initialType"_qs).toInt(), int(TransactionType::income));
     EXPECT_EQ(shell.addTarget(ShellController::Refund).value(u"initialCategoryId"_qs).toString(), QString());
     EXPECT_TRUE(shell.addTarget(ShellController::Message).value(u"importMessage"_qs).toBool());
 }

@@ -114,7 +114,7 @@ TEST(SmsImportSheet, ReadsTypedTextAndSaysWhenItHoldsNoAmount)
     s.rig.type(s.rig.find(QStringLiteral("messageField")), QStringLiteral("Your OTP is 482913"));
     s.rig.clickText(QStringLiteral("Read message"));
     EXPECT_TRUE(s.rig.showsText(QStringLiteral("No amount found. OTP messages and texts without an amount are skipped.")));
-    EXPECT_EQ(s.rig.find(QStringLiteral("addButton")), nullptr);
+    EXPECT_EQ(s.rig.find(QStringLiteral("importAddButton")), nullptr);
 
     QMetaObject::invokeMethod(s.root, "close");
     s.rig.settle();

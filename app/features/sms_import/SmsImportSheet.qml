@@ -86,7 +86,7 @@ Item {
                 }
 
                 FilledButton {
-                    objectName: "addButton"
+                    objectName: "importAddButton"
                     text: sheetModel.addText
                     enabled: sheetModel.canAdd
                     iconName: "playlist_add"

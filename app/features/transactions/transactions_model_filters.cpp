@@ -97,6 +97,14 @@ void TransactionsModel::setCustomPeriod(QDate first, QDate last)
     setPeriod(PeriodSelection::custom(first, last));
 }
 
+void TransactionsModel::choosePeriod(int period, QDate first, QDate last)
+{
+    if (period == int(ReportPeriod::custom))
+        setCustomPeriod(first, last);
+    else
+        setPresetPeriod(period);
+}
+
 void TransactionsModel::clearFilters()
 {
     if (!m_filter.isFiltered() && m_filter.query.isEmpty())

@@ -2,10 +2,24 @@
 import QtQuick
 import Kovani
 
-// The Activity section: every transaction of the active wallet, opened on all time.
+// The Activity section: every transaction of the active wallet, opened on all time. The
+// period chip opens the period sheet, which here also offers all time.
 TransactionsPage {
     id: root
 
     // The shell this section lives in.
     property var shell
+
+    onPeriodChipClicked: {
+        periodSheet.current.apply(root.model.periodValue, root.model.periodStart, root.model.periodEnd)
+        periodSheet.offerAllTime = true
+        periodSheet.open()
+    }
+
+    PeriodSheet {
+        id: periodSheet
+
+        objectName: "activityPeriodSheet"
+        onChosen: (period, start, end) => root.model.choosePeriod(period, start, end)
+    }
 }

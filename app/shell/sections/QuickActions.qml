@@ -13,11 +13,12 @@ RowLayout {
     spacing: 12
 
     Repeater {
+        // Tones by role name, so a theme change recolours the tiles instead of rebuilding them.
         model: [
-            { label: "Expense", icon: "remove", tone: Theme.expense, choice: ShellController.Expense },
-            { label: "Income", icon: "add", tone: Theme.income, choice: ShellController.Income },
-            { label: "Refund", icon: "undo", tone: Theme.refund, choice: ShellController.Refund },
-            { label: "Message", icon: "sms", tone: Theme.primary, choice: ShellController.Message }
+            { label: "Expense", icon: "remove", tone: "expense", choice: ShellController.Expense },
+            { label: "Income", icon: "add", tone: "income", choice: ShellController.Income },
+            { label: "Refund", icon: "undo", tone: "refund", choice: ShellController.Refund },
+            { label: "Message", icon: "sms", tone: "primary", choice: ShellController.Message }
         ]
 
         delegate: Pressable {
@@ -33,7 +34,7 @@ RowLayout {
                 width: parent.width
                 label: modelData.label
                 icon: modelData.icon
-                tone: modelData.tone
+                tone: Theme[modelData.tone]
                 onClicked: root.shell.openAddChoice(modelData.choice)
             }
         }
