@@ -57,10 +57,14 @@ TEST(SettingsPage, ShowsTheAccountInBothWidthsAndThemes)
     ServerHarness server(QStringLiteral("sqlite"));
     UiRig rig({1240, 820}, baseOf(server));
     rig.signIn(QStringLiteral("asha@example.com"));
+    rig.store->addWallet(QStringLiteral("USD"), QStringLiteral("Travel"));
+    rig.store->addWallet(QStringLiteral("INR"), QStringLiteral("Personal"));
     rig.loadMain();
     rig.push(QStringLiteral("features/settings/SettingsPage.qml"));
     for (const QString &text : {QStringLiteral("Account & settings"), QStringLiteral("Asha Rao"),
-                                QStringLiteral("asha@example.com"), QStringLiteral("Appearance"),
+                                QStringLiteral("asha@example.com"), QStringLiteral("Wallets"),
+                                QStringLiteral("INR · 0 transactions"), QStringLiteral("Active"),
+                                QStringLiteral("Appearance"),
                                 QStringLiteral("Help & support"), QStringLiteral("About Kovani"),
                                 QStringLiteral("Sign out")})
         EXPECT_TRUE(rig.showsText(text)) << qPrintable(text);

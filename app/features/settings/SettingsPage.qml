@@ -77,6 +77,7 @@ Item {
                     }
 
                     ColumnLayout {
+                        visible: walletsCard.count > 0
                         spacing: 10
                         Layout.fillWidth: true
 
@@ -89,6 +90,8 @@ Item {
                         }
 
                         WalletsCard {
+                            id: walletsCard
+
                             objectName: "walletsCard"
                             Layout.fillWidth: true
                         }

@@ -9,6 +9,7 @@ Rectangle {
     id: root
 
     readonly property alias walletSheet: walletSheet
+    readonly property int count: wallets.count
 
     objectName: "walletsCard"
     implicitWidth: 480
