@@ -79,10 +79,15 @@ BottomSheet {
                 font.weight: Font.Bold
             }
 
-            FormTypeSegments {
-                Layout.fillWidth: true
+            TypeSegments {
+                options: [
+                    { label: "Expense", type: 0 },
+                    { label: "Income", type: 1 },
+                    { label: "Refund", type: 2 }
+                ]
                 current: form.type
-                onChosen: type => form.type = type
+                Layout.fillWidth: true
+                onPicked: type => form.type = type
             }
 
             AmountSection {

@@ -3,28 +3,15 @@
 #include "transaction_form_model.h"
 
 #include "categories/categories.h"
+#include "category_choices.h"
 #include "form_date.h"
 #include "money/money.h"
-
-#include <QColor>
-
-namespace {
-
-QVariantMap categoryEntry(const Category &c)
-{
-    return {{QStringLiteral("id"), c.id},
-            {QStringLiteral("label"), c.label},
-            {QStringLiteral("icon"), c.icon},
-            {QStringLiteral("color"), QColor(QRgb(c.color)).name()}};
-}
-
-} // namespace
 
 QVariantList TransactionFormModel::frequent() const
 {
     QVariantList list;
     for (const Transaction &t : m_frequent) {
-        QVariantMap entry = categoryEntry(Categories::byId(t.categoryId));
+        QVariantMap entry = CategoryChoices::entry(Categories::byId(t.categoryId));
         entry.insert(QStringLiteral("merchant"), t.merchant.trimmed());
         list.append(entry);
     }
@@ -55,15 +42,12 @@ void TransactionFormModel::pickCategory(const QString &id)
 
 QVariantMap TransactionFormModel::category() const
 {
-    return categoryEntry(Categories::byId(m_categoryId));
+    return CategoryChoices::entry(Categories::byId(m_categoryId));
 }
 
 QVariantList TransactionFormModel::categoryOptions() const
 {
-    QVariantList list;
-    for (const Category &c : Categories::forPicking())
-        list.append(categoryEntry(c));
-    return list;
+    return CategoryChoices::options(m_categoryId);
 }
 
 QString TransactionFormModel::investmentHint() const
