@@ -3,7 +3,7 @@
 
 #include "finance/finance_keys.h"
 #include "finance/finance_store.h"
-#include "prefs/preference_store.h"
+#include "persistence/preference_store.h"
 #include "records/record_json.h"
 #include "records/transaction.h"
 #include "records/uuid.h"

@@ -2,11 +2,11 @@
 // What the user waits for when exporting everything: the CSV of 100,000 transactions and
 // the PDF report of 10,000 (hundreds of pages), each built and written to a file.
 #include "bench_ledger.h"
-#include "export/export_messages.h"
-#include "export/export_transactions.h"
-#include "export/save_dialog.h"
+#include "exporter/export_messages.h"
+#include "exporter/export_transactions.h"
+#include "exporter/save_dialog.h"
 #include "finance/finance_store.h"
-#include "report/qt_pdf_report_maker.h"
+#include "qt_pdf_report_maker.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>

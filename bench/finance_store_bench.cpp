@@ -4,7 +4,7 @@
 #include "bench_ledger.h"
 #include "bench_main.h"
 #include "finance/finance_store.h"
-#include "prefs/sqlite_preference_store.h"
+#include "persistence/sqlite_preference_store.h"
 
 #include <QTemporaryDir>
 

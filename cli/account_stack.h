@@ -3,7 +3,7 @@
 
 #include "account/auth_store.h"
 #include "api/api_client.h"
-#include "app/app_services.h"
+#include "app_services/app_services.h"
 #include "security/device_biometrics.h"
 #include "security/secret_store.h"
 #include "sync/sync_service.h"

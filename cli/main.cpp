@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kovani-cli: the ledger from the command line, on the same data folder as the app.
 #include "cli_app.h"
-#include "prefs/data_folder.h"
+#include "persistence/data_folder.h"
 
 #include <QGuiApplication>
 

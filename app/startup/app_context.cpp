@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_context.h"
 
-#include "app/app_services.h"
+#include "app_services/app_services.h"
 #include "build_settings.h"
 #include "controls/links.h"
 #include "controls/toast_center.h"

@@ -3,7 +3,7 @@
 // all of them already pushed to the account), keeping every other setting (the account's session, the data owner) as it is. Used to
 // measure how quickly the program starts on a large ledger.
 #include "../bench_ledger.h"
-#include "prefs/sqlite_preference_store.h"
+#include "persistence/sqlite_preference_store.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

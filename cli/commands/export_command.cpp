@@ -3,10 +3,10 @@
 
 #include "cli_args.h"
 #include "cli_context.h"
-#include "export/export_messages.h"
-#include "export/export_transactions.h"
-#include "export/save_dialog.h"
-#include "report/qt_pdf_report_maker.h"
+#include "exporter/export_messages.h"
+#include "exporter/export_transactions.h"
+#include "exporter/save_dialog.h"
+#include "qt_pdf_report_maker.h"
 #include "report_options.h"
 
 #include <QDir>

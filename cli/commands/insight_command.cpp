@@ -11,7 +11,7 @@
 #include "json/json_writer.h"
 #include "money/money.h"
 #include "report_options.h"
-#include "side/dismissed_subscriptions.h"
+#include "overview_prefs/dismissed_subscriptions.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "account/device_headers.h"
 #include "api/api_client.h"
 #include "api/api_exception.h"
-#include "prefs/preference_store.h"
+#include "persistence/preference_store.h"
 #include "records/record_error.h"
 #include "security/device_biometrics.h"
 #include "security/secret_store.h"

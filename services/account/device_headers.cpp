@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "account/device_headers.h"
 
-#include "prefs/preference_store.h"
+#include "persistence/preference_store.h"
 
 #include <QUrl>
 #include <QUuid>

@@ -3,7 +3,7 @@
 
 #include "finance/finance_keys.h"
 #include "money/currencies.h"
-#include "prefs/preference_store.h"
+#include "persistence/preference_store.h"
 #include "records/record_error.h"
 #include "records/record_json.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ledger_session.h"
 
-#include "prefs/sqlite_preference_store.h"
+#include "persistence/sqlite_preference_store.h"
 
 LedgerSession::LedgerSession(const QString &dataFolder, const Clock *clock)
 {

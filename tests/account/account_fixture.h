@@ -6,7 +6,7 @@
 #include "api/api_exception.h"
 #include "await_task.h"
 #include "fake_biometrics.h"
-#include "prefs/memory_preference_store.h"
+#include "persistence/memory_preference_store.h"
 #include "recording_network.h"
 #include "security/memory_secret_store.h"
 #include "server/server_harness.h"

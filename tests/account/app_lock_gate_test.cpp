@@ -4,7 +4,7 @@
 #include "api/api_client.h"
 #include "await_task.h"
 #include "fake_biometrics.h"
-#include "prefs/memory_preference_store.h"
+#include "persistence/memory_preference_store.h"
 #include "recording_network.h"
 #include "security/app_lock_gate.h"
 #include "security/memory_secret_store.h"

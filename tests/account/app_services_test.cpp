@@ -2,7 +2,7 @@
 // The wiring of ledger, session and sync: when the ledger is emptied, and that a sign-out
 // never drops changes that did not reach the service unless forced.
 #include "account_fixture.h"
-#include "app/app_services.h"
+#include "app_services/app_services.h"
 #include "finance/finance_store.h"
 #include "ledger_fixtures.h"
 #include "sync/sync_service.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "account/device_headers.h"
-#include "prefs/memory_preference_store.h"
+#include "persistence/memory_preference_store.h"
 
 #include <QUuid>
 

@@ -2,7 +2,7 @@
 #include "features/transaction_form/transaction_form_model.h"
 #include "ledger_fixtures.h"
 #include "receipt_test_images.h"
-#include "side/receipts.h"
+#include "receipts/receipts.h"
 #include "ui_rig.h"
 
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "controls/toast_center.h"
 #include "features/transaction_form/transaction_form_model.h"
 #include "ledger_fixtures.h"
-#include "side/receipts.h"
+#include "receipts/receipts.h"
 
 #include <QTemporaryDir>
 

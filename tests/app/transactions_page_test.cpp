@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "features/transactions/transactions_model.h"
 #include "ledger_fixtures.h"
-#include "side/receipts.h"
+#include "receipts/receipts.h"
 #include "ui_rig.h"
 
 #include <QQuickItem>

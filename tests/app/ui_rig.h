@@ -3,10 +3,10 @@
 
 #include "account/auth_store.h"
 #include "api/api_client.h"
-#include "app/app_services.h"
+#include "app_services/app_services.h"
 #include "fake_biometrics.h"
 #include "finance/finance_store.h"
-#include "prefs/memory_preference_store.h"
+#include "persistence/memory_preference_store.h"
 #include "security/app_lock_gate.h"
 #include "security/memory_secret_store.h"
 #include "startup/app_context.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "prefs/preference_store.h"
+#include "persistence/preference_store.h"
 
 // Commit number k of the crash child: several keys of every kind, one of them a JSON text
 // of `records` records (about 200 bytes each) that spans many database pages, and a key

@@ -12,7 +12,7 @@
 //       failure first when asked), close
 #include "crash_commit.h"
 
-#include "prefs/sqlite_preference_store.h"
+#include "persistence/sqlite_preference_store.h"
 
 #include <QCoreApplication>
 

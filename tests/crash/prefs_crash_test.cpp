@@ -4,7 +4,7 @@
 // exactly one whole commit, and never lose a commit that was reported stored.
 #include "crash_commit.h"
 
-#include "prefs/sqlite_preference_store.h"
+#include "persistence/sqlite_preference_store.h"
 
 #include <QDeadlineTimer>
 #include <QDir>

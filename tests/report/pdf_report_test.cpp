@@ -2,8 +2,8 @@
 #include "analytics/period_selection.h"
 #include "ledger_fixtures.h"
 #include "pdf_text.h"
-#include "report/pdf_report.h"
-#include "report/qt_pdf_report_maker.h"
+#include "pdf_report.h"
+#include "qt_pdf_report_maker.h"
 
 #include <QCoreApplication>
 #include <QDir>

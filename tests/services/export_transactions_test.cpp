@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "export/export_transactions.h"
-#include "export/pdf_report_maker.h"
+#include "exporter/export_transactions.h"
+#include "exporter/pdf_report_maker.h"
 #include "fake_export_messages.h"
 #include "fake_save_dialog.h"
 #include "ledger_fixtures.h"

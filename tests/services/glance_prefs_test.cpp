@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "side/glance_prefs.h"
+#include "overview_prefs/glance_prefs.h"
 
-#include "prefs/memory_preference_store.h"
+#include "persistence/memory_preference_store.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "side/receipts.h"
+#include "receipts/receipts.h"
 
 #include <QDir>
 #include <QFile>

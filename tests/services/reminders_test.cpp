@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "side/reminders.h"
+#include "reminders/reminders.h"
 
 #include "fake_notifier.h"
 #include "finance/finance_store.h"
-#include "prefs/memory_preference_store.h"
+#include "persistence/memory_preference_store.h"
 #include "time/clock.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "prefs/data_folder.h"
-#include "prefs/sqlite_preference_store.h"
+#include "persistence/data_folder.h"
+#include "persistence/sqlite_preference_store.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

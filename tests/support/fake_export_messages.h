@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "export/export_messages.h"
+#include "exporter/export_messages.h"
 
 #include <QStringList>
 

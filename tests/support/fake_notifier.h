@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "side/notifier.h"
+#include "reminders/notifier.h"
 
 #include <QList>
 #include <QMap>

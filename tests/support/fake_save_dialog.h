@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "export/save_dialog.h"
+#include "exporter/save_dialog.h"
 
 // Answers every question with a fixed path (or cancels) and remembers what it was asked.
 class FakeSaveDialog final : public SaveDialog

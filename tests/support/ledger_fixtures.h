@@ -2,7 +2,7 @@
 #pragma once
 
 #include "finance/finance_store.h"
-#include "prefs/memory_preference_store.h"
+#include "persistence/memory_preference_store.h"
 #include "records/transaction.h"
 #include "time/clock.h"
 

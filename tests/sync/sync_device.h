@@ -3,7 +3,7 @@
 
 #include "api/api_client.h"
 #include "finance/finance_store.h"
-#include "prefs/memory_preference_store.h"
+#include "persistence/memory_preference_store.h"
 #include "sync/sync_service.h"
 #include "time/clock.h"
 

@@ -2,7 +2,7 @@
 #include "settings_controller.h"
 
 #include "api/api_exception.h"
-#include "app/app_services.h"
+#include "app_services/app_services.h"
 #include "finance/finance_store.h"
 #include "startup/app_context.h"
 #include "sync/sync_service.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sms_import_sheet_model.h"
 
-#include "app/app_services.h"
+#include "app_services/app_services.h"
 #include "finance/finance_store.h"
 #include "sms_import/sms_import_model.h"
 #include "startup/app_context.h"

@@ -2,7 +2,7 @@
 #include "transaction_form_model.h"
 
 #include "amount_calculator.h"
-#include "app/app_services.h"
+#include "app_services/app_services.h"
 #include "controls/toast_center.h"
 #include "categories/categories.h"
 #include "finance/finance_store.h"
@@ -10,7 +10,7 @@
 #include "frequent_payees.h"
 #include "money/currencies.h"
 #include "money/money.h"
-#include "side/receipts.h"
+#include "receipts/receipts.h"
 #include "split_bill_model.h"
 #include "startup/app_context.h"
 #include "time/clock.h"

@@ -7,7 +7,7 @@
 #include "finance/finance_store.h"
 #include "money/money.h"
 #include "records/uuid.h"
-#include "side/receipts.h"
+#include "receipts/receipts.h"
 
 #include <QTimer>
 

@@ -3,12 +3,12 @@
 
 #include "activity_summary.h"
 #include "analytics/ledger_summary.h"
-#include "app/app_services.h"
+#include "app_services/app_services.h"
 #include "categories/categories.h"
 #include "controls/toast_center.h"
 #include "deletion_undo.h"
 #include "finance/finance_store.h"
-#include "side/receipts.h"
+#include "receipts/receipts.h"
 #include "startup/app_context.h"
 #include "transaction_texts.h"
 

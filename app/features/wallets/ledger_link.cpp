@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ledger_link.h"
 
-#include "app/app_services.h"
+#include "app_services/app_services.h"
 #include "finance/finance_store.h"
 #include "startup/app_context.h"
 

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "exporter/pdf_report_maker.h"
+#include "pdf_report_assets.h"
+
+#include <QString>
+
+// Makes export reports with the bundled assets and Qt's PDF writer.
+class QtPdfReportMaker final : public PdfReportMaker
+{
+public:
+    // `assetRoot` holds fonts/ and brand/; the program's own resources unless a test says otherwise.
+    explicit QtPdfReportMaker(QString assetRoot = QString::fromLatin1(kReportAssetRoot));
+
+    [[nodiscard]] QCoro::Task<std::optional<QByteArray>> make(PdfReportInput input) override;
+
+private:
+    [[nodiscard]] std::optional<QByteArray> build(const PdfReportInput &input) const;
+
+    QString m_assetRoot;
+};
