@@ -161,18 +161,22 @@ StatementEntry StatementImportModel::entryOf(const StatementRow &read)
     if (!read.reference.isEmpty())
         e.reference = read.reference;
 
-    if (!read.problem.isEmpty()) {
-        markUnreadable(e, read.problem);
-    } else if (e.currency.isEmpty()) {
-        markUnreadable(e, QStringLiteral("Currency missing"));
+    // The amount is worked out even for a row that is unreadable for another reason,
+    // so that the review can still show it.
+    QString amountProblem;
+    if (e.currency.isEmpty()) {
+        amountProblem = QStringLiteral("Currency missing");
     } else if (!Currencies::isSupported(e.currency)) {
-        markUnreadable(e, QStringLiteral("Unsupported currency"));
-    } else {
+        amountProblem = QStringLiteral("Unsupported currency");
+    } else if (read.amount) {
         const MinorAmount minor = read.amount->toMinor(Currencies::info(e.currency).digits, e.currency);
-        if (!minor.problem.isEmpty())
-            markUnreadable(e, minor.problem);
+        amountProblem = minor.problem;
         e.amountMinor = std::abs(minor.minor);
     }
+    if (!read.problem.isEmpty())
+        markUnreadable(e, read.problem);
+    else if (!amountProblem.isEmpty())
+        markUnreadable(e, amountProblem);
     e.type = read.amount && read.amount->isNegative() ? TransactionType::expense : TransactionType::income;
     if (read.amount && read.amount->isZero())
         e.type = TransactionType::expense;
@@ -307,7 +311,7 @@ QList<Transaction> StatementImportModel::add()
 QString StatementImportModel::amountText(int row) const
 {
     const StatementEntry &r = m_rows.at(row);
-    if (r.status == StatementStatus::unreadable || !Currencies::isSupported(r.currency))
+    if (r.amountMinor == 0 || !Currencies::isSupported(r.currency))
         return r.read.amount ? r.read.amount->toString() + u' ' + r.currency : QString();
     return Money::format(r.type == TransactionType::expense ? -r.amountMinor : r.amountMinor, r.currency);
 }

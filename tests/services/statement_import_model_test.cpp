@@ -129,7 +129,7 @@ TEST_F(StatementImport, QifRowsTakeTheWalletsCurrencyAndMapCategories)
                               "new||Home Store|-123456|other|ticked",
                               "new||Fuel Stop|-4500|transport|ticked",
                               "new||Fresh Market|-2000|groceries|ticked",
-                              "unreadable|The split lines add up to -25.00, not to the total -30.00|Book Nook|0|other|",
+                              "unreadable|The split lines add up to -25.00, not to the total -30.00|Book Nook|-3000|other|",
                               "new||Interest paid|42|interest|ticked",
                           }));
     EXPECT_EQ(m.rows().at(0).currency, QStringLiteral("INR"));
