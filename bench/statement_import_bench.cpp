@@ -114,8 +114,17 @@ void BM_ReviewCsv100k(benchmark::State &state)
     importInto(state, csvStatement(100'000), false);
 }
 
+// Reading the file alone: decoding, the table, the mapping proposal and the rows.
+void BM_ReadCsv100k(benchmark::State &state)
+{
+    const QByteArray file = csvStatement(100'000);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StatementFile::read(file).rows().size());
+}
+
 } // namespace
 
+BENCHMARK(BM_ReadCsv100k)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ImportCsv100k)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ImportOfx10k)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ReviewCsv100k)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -41,8 +41,13 @@ struct StatementEntry
     StatementStatus status = StatementStatus::fresh;
     // Why the row is not new; empty for a new row.
     QString reason{};
-    std::optional<DuplicateFinding> duplicate{};
+    // The recorded transaction the row repeats (its id), and why; the id keeps rows
+    // small, which matters at a hundred thousand of them.
+    std::optional<DuplicateReason> duplicateReason{};
+    QString duplicateOf{};
     // The earlier row of the file this one repeats.
     std::optional<int> repeatOf{};
     bool selected = false;
 };
+
+Q_DECLARE_TYPEINFO(StatementEntry, Q_RELOCATABLE_TYPE);

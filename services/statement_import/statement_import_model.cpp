@@ -16,13 +16,27 @@ namespace {
 
 const QString kSeparator = QStringLiteral(" \u00B7 ");
 
-// Rows of one file that say the same: date, signed amount, currency and payee.
-QString repeatKey(const StatementEntry &e)
+// What rows of one file that say the same share: date, signed amount, currency and payee.
+struct RepeatKey
 {
-    return QStringLiteral("%1|%2|%3|%4")
-        .arg(e.read.date->toJulianDay())
-        .arg(e.type == TransactionType::income ? e.amountMinor : -e.amountMinor)
-        .arg(e.currency, e.merchant.toLower());
+    qint64 day;
+    qint64 amount;
+    QString currency;
+    QString payee;
+
+    explicit RepeatKey(const StatementEntry &e)
+        : day(e.read.date->toJulianDay()),
+          amount(e.type == TransactionType::income ? e.amountMinor : -e.amountMinor),
+          currency(e.currency),
+          payee(e.merchant.toCaseFolded())
+    {
+    }
+    friend bool operator==(const RepeatKey &, const RepeatKey &) = default;
+};
+
+size_t qHash(const RepeatKey &k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.day, k.amount, k.currency, k.payee);
 }
 
 void markUnreadable(StatementEntry &e, const QString &reason)
@@ -149,12 +163,11 @@ const DuplicateIndex &StatementImportModel::indexOf(const QString &walletId)
     return *index;
 }
 
-StatementEntry StatementImportModel::entryOf(const StatementRow &read)
+StatementEntry StatementImportModel::entryOf(const StatementRow &read, const QString &walletCurrency)
 {
     StatementEntry e;
     e.read = read;
-    const auto own = wallet();
-    e.currency = m_file.namesCurrencies() && !read.currency.isEmpty() ? read.currency : own ? own->currency : QString();
+    e.currency = m_file.namesCurrencies() && !read.currency.isEmpty() ? read.currency : walletCurrency;
     // The payee names the merchant; a memo does when there is no payee.
     e.merchant = read.payee.isEmpty() ? read.memo : read.payee;
     e.note = read.payee.isEmpty() || read.memo == read.payee ? QString() : read.memo;
@@ -189,7 +202,8 @@ StatementEntry StatementImportModel::entryOf(const StatementRow &read)
         e.categoryId = suggestion->categoryId;
         e.fromHistory = true;
     } else {
-        e.categoryId = Categories::otherId.toString();
+        static const QString other = Categories::otherId.toString();
+        e.categoryId = other;
     }
     if (!read.category.isEmpty() && !mapped)
         e.note = e.note.isEmpty() ? read.category : e.note + kSeparator + read.category;
@@ -198,23 +212,35 @@ StatementEntry StatementImportModel::entryOf(const StatementRow &read)
 
 void StatementImportModel::prepare()
 {
-    m_rows.clear();
-    QHash<QString, QList<int>> earlier; // repeat key -> rows
-    for (const StatementRow &read : m_file.rows()) {
-        StatementEntry e = entryOf(read);
+    // Filled in place: moving rows of this size into a growing list costs more than
+    // everything else done for them.
+    m_rows = QList<StatementEntry>(m_file.rows().size());
+    QHash<RepeatKey, QList<int>> earlier;
+    const auto own = wallet();
+    const QString walletCurrency = own ? own->currency : QString();
+    QHash<QString, std::optional<Wallet>> targets;
+    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+        const StatementRow &read = m_file.rows().at(i);
+        StatementEntry &e = m_rows[i];
+        e = entryOf(read, walletCurrency);
         if (e.status != StatementStatus::unreadable) {
             const LocalDayTimes::Day &day = m_days.of(*read.date);
-            if (const auto target = targetWallet(e.currency)) {
-                e.duplicate = indexOf(target->id).find(e.amountMinor, e.merchant, e.reference, e.type, day);
-                if (e.duplicate) {
+            auto target = targets.find(e.currency);
+            if (target == targets.end())
+                target = targets.insert(e.currency, targetWallet(e.currency));
+            if (*target) {
+                const auto &wallet = **target;
+                if (const auto found = indexOf(wallet.id).find(e.amountMinor, e.merchant, e.reference, e.type, day)) {
+                    e.duplicateReason = found->reason;
+                    e.duplicateOf = found->transaction.id;
                     e.status = StatementStatus::duplicate;
-                    e.reason = e.duplicate->reason == DuplicateReason::reference
+                    e.reason = found->reason == DuplicateReason::reference
                         ? QStringLiteral("Already added: same bank reference")
                         : QStringLiteral("Already added: same date, amount and merchant");
                 }
             }
             // Two equal rows may be two equal coffees: the later one waits for a tick.
-            QList<int> &same = earlier[repeatKey(e)];
+            QList<int> &same = earlier[RepeatKey(e)];
             for (const int j : std::as_const(same)) {
                 const auto &other = m_rows.at(j).reference;
                 if (!e.reference || !other || *other == *e.reference) {
@@ -222,14 +248,13 @@ void StatementImportModel::prepare()
                     break;
                 }
             }
-            same.append(int(m_rows.size()));
+            same.append(int(i));
             if (e.status == StatementStatus::fresh && e.repeatOf) {
                 e.status = StatementStatus::repeated;
                 e.reason = QStringLiteral("Same date, amount and payee as row %1 of this file").arg(*e.repeatOf + 1);
             }
             e.selected = e.status == StatementStatus::fresh;
         }
-        m_rows.append(e);
     }
     Q_EMIT rowsReset();
     Q_EMIT selectionChanged();
@@ -276,6 +301,7 @@ QList<Transaction> StatementImportModel::add()
     const QString activeId = m_store->activeWalletId();
     QHash<QString, Wallet> created;
     QList<Transaction> built;
+    built.reserve(selectedCount());
     for (const StatementEntry &row : std::as_const(m_rows)) {
         if (!row.selected || row.status == StatementStatus::unreadable)
             continue;
@@ -296,7 +322,7 @@ QList<Transaction> StatementImportModel::add()
         t.occurredAt = m_days.of(*row.read.date).noon;
         t.note = noteOf(row);
         t.createdAt = now;
-        built.append(t);
+        built.append(std::move(t));
     }
     if (built.isEmpty())
         return built;
@@ -306,6 +332,17 @@ QList<Transaction> StatementImportModel::add()
     if (m_mappings && m_file.format() == StatementFormat::csv)
         m_mappings->remember(m_file.headerKey(), m_file.mapping());
     return built;
+}
+
+std::optional<Transaction> StatementImportModel::duplicateOf(int row) const
+{
+    if (!validRow(row) || m_rows.at(row).duplicateOf.isEmpty())
+        return std::nullopt;
+    for (const Transaction &t : m_store->storedTransactions()) {
+        if (t.id == m_rows.at(row).duplicateOf)
+            return t;
+    }
+    return std::nullopt;
 }
 
 QString StatementImportModel::amountText(int row) const

@@ -81,6 +81,9 @@ public:
     // added, in row order.
     QList<Transaction> add();
 
+    // The recorded transaction a duplicate row repeats; none for other rows.
+    [[nodiscard]] std::optional<Transaction> duplicateOf(int row) const;
+
     // --- texts ---
     [[nodiscard]] QString amountText(int row) const;
     // The note of the transaction a row becomes: the row's note, then "ref " and its
@@ -95,7 +98,9 @@ Q_SIGNALS:
 
 private:
     void prepare();
-    [[nodiscard]] StatementEntry entryOf(const StatementRow &read);
+    // The row as read, in its currency (the file's, else `walletCurrency`), with its
+    // category; unreadable when it cannot become a transaction.
+    [[nodiscard]] StatementEntry entryOf(const StatementRow &read, const QString &walletCurrency);
     [[nodiscard]] const DuplicateIndex &indexOf(const QString &walletId);
     [[nodiscard]] bool validRow(int row) const { return row >= 0 && row < m_rows.size(); }
 

@@ -66,6 +66,8 @@ TEST_F(StatementImport, FindsWhatTheLedgerAlreadyHolds)
                               "unreadable|Zero amount|Nothing|0|other|",
                           }));
     EXPECT_TRUE(m.rows().at(1).fromHistory);
+    EXPECT_EQ(m.duplicateOf(0).value_or(Transaction{}).merchant, QStringLiteral("Corner Grocer"));
+    EXPECT_FALSE(m.duplicateOf(1));
     EXPECT_EQ(m.rows().at(0).note, QStringLiteral("Card 4421"));
     EXPECT_EQ(m.amountText(3), QStringLiteral("-1.005 EUR"));
     m.setSelected(3, true);
@@ -202,6 +204,11 @@ TEST_F(StatementImport, ABadFileIsRefusedAndChangesNothing)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     ASSERT_TRUE(f.resize(StatementFile::maxBytes + 1));
     f.close();
+    const QString undated = dir.filePath(QStringLiteral("undated.qif"));
+    QFile q(undated);
+    ASSERT_TRUE(q.open(QIODevice::WriteOnly));
+    q.write("!Type:Bank\nDsometime\nT-1.00\n^\nD2024/31/31\nT-2.00\n^\n");
+    q.close();
     const struct
     {
         QString path;
@@ -211,6 +218,7 @@ TEST_F(StatementImport, ABadFileIsRefusedAndChangesNothing)
         {fixture("wild/ofxstatement-dutch-blank-pdf.csv"), "binary data"},
         {fixture("wild/derived-truncated-checking.ofx"), "cut off"},
         {large, "larger than 20 MB"},
+        {undated, "No date in this file is in a form Kovani knows (Date not understood: sometime)"},
         {dir.filePath(QStringLiteral("missing.ofx")), "no such file"},
     };
     record(QStringLiteral("Corner Grocer"), 4250, local(2025, 3, 3, 9, 15));
