@@ -54,7 +54,7 @@ QList<StatementRow> read(const CsvTable &table, const CsvMapping &m)
         row.payee = clean(cellOf(table, r, m.payee));
         row.memo = clean(cellOf(table, r, m.note));
         row.currency = cellOf(table, r, m.currency).toUpper();
-        rows.append(row);
+        rows.append(std::move(row));
     }
     return rows;
 }

@@ -29,6 +29,9 @@ struct StatementRow
     QString problem{};
 };
 
+// Members are Qt-relocatable values, so long lists of rows move by memcpy when they grow.
+Q_DECLARE_TYPEINFO(StatementRow, Q_RELOCATABLE_TYPE);
+
 // The rows of one file, or why the file cannot be read at all.
 struct StatementRows
 {
