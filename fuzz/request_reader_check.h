@@ -62,8 +62,11 @@ inline bool read(const QByteArray &bytes, const QList<qsizetype> &cuts, QList<Ev
     return true;
 }
 
-inline bool holdsUp(const QByteArray &bytes)
+inline bool holdsUp(const QByteArray &input)
 {
+    // Beast finds a bad start line at once when it has the line, but once it was asked too
+    // early it waits for the whole head first: two readings agree when the head is complete.
+    const QByteArray bytes = input + "\r\n\r\n";
     QList<Event> whole;
     QList<Event> pieces;
     QList<qsizetype> cuts;

@@ -21,7 +21,7 @@ QString ServerOptions::usage()
         "  --max-connections-per-address N  [128]\n"
         "  --listen-backlog N         connections the system queues before they are accepted [1024]\n"
         "  --worker-queue N           requests waiting for a worker before 503 [512]\n"
-        "  --hash-queue N             sign-ins waiting for a password worker before 503 [64]\n"
+        "  --hash-queue N             sign-ins waiting for a password worker before 503 [128]\n"
         "  --buffer-mb N              request bodies and unsent answers held in all [256]\n"
         "Outside development mode codes are mailed through KOVANI_SMTP_HOST, KOVANI_SMTP_PORT,\n"
         "KOVANI_SMTP_USER, KOVANI_SMTP_PASSWORD, KOVANI_SMTP_FROM and KOVANI_SMTP_SECURITY\n"

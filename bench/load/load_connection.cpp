@@ -43,9 +43,13 @@ void LoadConnection::readAnswer()
         return;
     const QByteArray head = m_in.left(end);
     qsizetype length = 0;
+    int retryAfter = 0;
     for (const QByteArray &line : head.split('\n')) {
-        if (line.toLower().startsWith("content-length:"))
+        const QByteArray lower = line.toLower();
+        if (lower.startsWith("content-length:"))
             length = line.mid(15).trimmed().toLongLong();
+        else if (lower.startsWith("retry-after:"))
+            retryAfter = line.mid(12).trimmed().toInt();
     }
     if (m_in.size() < end + 4 + length)
         return;
@@ -55,11 +59,11 @@ void LoadConnection::readAnswer()
     m_in.clear();
     if (close)
         m_socket.abort();
-    std::exchange(m_done, {})(status, body);
+    std::exchange(m_done, {})(status, retryAfter, body);
 }
 
 void LoadConnection::fail()
 {
     m_in.clear();
-    std::exchange(m_done, {})(0, {});
+    std::exchange(m_done, {})(0, 0, {});
 }

@@ -13,8 +13,9 @@
 class LoadConnection
 {
 public:
-    // status 0: no answer (refused, reset or closed before the answer was whole).
-    using Done = std::function<void(int status, const QByteArray &body)>;
+    // status 0: no answer (refused, reset or closed before the answer was whole);
+    // retryAfter: the seconds a 503 asks to wait, or 0.
+    using Done = std::function<void(int status, int retryAfter, const QByteArray &body)>;
 
     LoadConnection(QHostAddress from, quint16 port);
 

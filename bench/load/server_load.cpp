@@ -37,7 +37,10 @@ struct Totals {
     int finishedClients = 0;
     int idleErrors = 0;
     int idleRequests = 0;
+    int busy = 0; // 503 answers, each tried again after its Retry-After
 };
+
+constexpr int kBusyRetries = 6;
 
 // The n-th address of a block of loopback addresses: 127.0.<block + n / 250>.<1 + n % 250>.
 QHostAddress loopbackAddress(int block, int n)
@@ -111,9 +114,22 @@ private:
             fields += "Authorization: Bearer " + m_token + "\r\n";
         auto timer = std::make_shared<QElapsedTimer>();
         timer->start();
-        m_connection.request("POST", "/api/v1" + QByteArray(path), fields,
-                             QJsonDocument(body).toJson(QJsonDocument::Compact),
-                             [this, path, timer, auth, then](int status, const QByteArray &answer) {
+        attempt(path, fields, QJsonDocument(body).toJson(QJsonDocument::Compact), auth, timer, std::move(then), 0);
+    }
+    // A busy answer is tried again after the time it names, as the app's user would; the
+    // latency counts from the first try.
+    void attempt(const char *path, const QByteArray &fields, const QByteArray &body, bool auth,
+                 std::shared_ptr<QElapsedTimer> timer, std::function<void(const QJsonObject &)> then, int tries)
+    {
+        m_connection.request("POST", "/api/v1" + QByteArray(path), fields, body,
+                             [=, this](int status, int retryAfter, const QByteArray &answer) {
+                                 if (status == 503 && retryAfter > 0 && tries < kBusyRetries) {
+                                     ++m_totals.busy;
+                                     QTimer::singleShot(retryAfter * 1000, [=, this] {
+                                         attempt(path, fields, body, auth, timer, then, tries + 1);
+                                     });
+                                     return;
+                                 }
                                  m_totals.samples.append({auth, timer->nsecsElapsed() / 1e6});
                                  if (status != 200) {
                                      ++m_totals.errors;
@@ -154,7 +170,7 @@ public:
 private:
     void ping()
     {
-        m_connection.request("GET", "/api/v1/me", {}, {}, [this](int status, const QByteArray &) {
+        m_connection.request("GET", "/api/v1/me", {}, {}, [this](int status, int, const QByteArray &) {
             ++m_totals.idleRequests;
             if (status != 401) {
                 ++m_totals.idleErrors;
@@ -217,6 +233,7 @@ int main(int argc, char **argv)
     parser.addOption({"time-limit", "Seconds before the run is stopped.", "s", "300"});
     parser.addOption({"ramp", "Seconds over which the clients arrive (0: all at once).", "s", "30"});
     parser.addOption({"idle", "Idle keep-alive connections held during the run (at most 5000).", "n", "0"});
+    parser.addOption({"server", "The kovani-server binary to run (to compare builds).", "path", KOVANI_SERVER_PATH});
     parser.process(app);
     const int clients = std::clamp(parser.value("clients").toInt(), 1, 500);
     const int rounds = std::clamp(parser.value("rounds").toInt(), 1, 50);
@@ -232,7 +249,7 @@ int main(int argc, char **argv)
     probe.close();
     QProcess server;
     server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    server.start(QStringLiteral(KOVANI_SERVER_PATH),
+    server.start(parser.value("server"),
                  {"--dev", "--db", dir.filePath("load.sqlite"), "--listen", QStringLiteral("127.0.0.1:%1").arg(port)});
     if (!server.waitForReadyRead(20000)) {
         std::fprintf(stderr, "kovani-server did not start\n");
@@ -289,8 +306,9 @@ int main(int argc, char **argv)
     server.waitForFinished();
 
     std::printf("clients %d arriving over %d s, rounds %d, records per round %d, idle connections %d, %.1f s, "
-                "%.0f requests/s, errors %d\n",
-                clients, rampMs / 1000, rounds, records, idle, seconds, totals.samples.size() / seconds, totals.errors);
+                "%.0f requests/s, errors %d, busy answers tried again %d\n",
+                clients, rampMs / 1000, rounds, records, idle, seconds, totals.samples.size() / seconds, totals.errors,
+                totals.busy);
     report("all", totals.samples, [](const Sample &) { return true; });
     report("auth", totals.samples, [](const Sample &s) { return s.auth; });
     report("sync", totals.samples, [](const Sample &s) { return !s.auth; });

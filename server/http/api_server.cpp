@@ -20,9 +20,10 @@
 
 namespace {
 
-// Bytes taken off a socket at a time; the socket's own buffer holds as much again, and beyond
-// that the kernel's window closes, which is what slows a sender down.
-constexpr qint64 kInputChunk = 64 * 1024;
+// Bytes taken off a socket at a time (as much as a head may take); the socket's own buffer
+// holds as much again, and beyond that the kernel's window closes, which is what slows a
+// sender down.
+constexpr qint64 kInputChunk = RequestReader::kDefaultHeaderLimit;
 // A connection is not read while more than this of its answers is waiting to be sent.
 constexpr qint64 kOutputHighWater = 64 * 1024;
 // A refused request's body up to this size is read and dropped, so the connection can go on.

@@ -14,6 +14,8 @@ struct HttpLimits {
     int maxConnectionsPerAddress = 128;
     int listenBacklog = 1024;
     int workerQueue = 512;        // requests waiting for a worker, beyond those running
-    int hashQueue = 64;           // sign-ins and other password work waiting for a hashing worker
+    // Sign-ins and other password work waiting for a hashing worker: about what two workers
+    // clear within the app's 20 s wait; a longer queue would answer people who gave up.
+    int hashQueue = 128;
     qint64 bufferBytes = 256LL * 1024 * 1024; // request bodies and unsent answers of all connections
 };

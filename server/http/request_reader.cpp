@@ -117,17 +117,18 @@ std::optional<QString> pathOf(const QByteArray &target)
     return QString::fromLatin1(query < 0 ? rest : rest.left(query));
 }
 
-// A request line that is well formed but for another HTTP version than 1.x.
+// A request line whose version, where the version goes, names another HTTP than 1.x. Only
+// the bytes up to the version are looked at, as Beast looks at them, so the answer does not
+// depend on how much of the line has arrived.
 bool isOtherVersion(const QByteArray &bytes)
 {
-    const qsizetype end = bytes.indexOf("\r\n");
-    const QByteArray line = end < 0 ? QByteArray() : bytes.left(end);
-    const qsizetype version = line.lastIndexOf(" HTTP/");
-    if (version < 0 || line.size() != version + 9)
+    const qsizetype afterMethod = bytes.indexOf(' ');
+    const qsizetype afterTarget = afterMethod > 0 ? bytes.indexOf(' ', afterMethod + 1) : -1;
+    if (afterTarget <= afterMethod + 1)
         return false;
-    const char major = line.at(version + 6);
-    return std::isdigit(static_cast<unsigned char>(major)) && line.at(version + 7) == '.'
-        && std::isdigit(static_cast<unsigned char>(line.at(version + 8))) && major != '1';
+    const QByteArray version = bytes.mid(afterTarget + 1, 8);
+    return version.size() == 8 && version.startsWith("HTTP/") && std::isdigit(static_cast<unsigned char>(version.at(5)))
+        && version.at(6) == '.' && std::isdigit(static_cast<unsigned char>(version.at(7))) && version.at(5) != '1';
 }
 
 } // namespace
