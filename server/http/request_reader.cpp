@@ -266,7 +266,9 @@ RequestReader::Step RequestReader::finishHead()
     const auto &message = m_parser->beast.get();
     // Beast unfolds obsolete line folding; a request that uses it is refused instead, since
     // another server on the way may have read the folded line differently.
-    if (m_rawHead.contains("\r\n ") || m_rawHead.contains("\r\n\t"))
+    const bool folded = m_rawHead.contains("\r\n ") || m_rawHead.contains("\r\n\t");
+    m_rawHead.clear();
+    if (folded)
         return fail(400, QStringLiteral("The request's header uses folded lines."));
     m_head.version = static_cast<int>(message.version()); // Beast takes 1.0 and 1.1 only
     int hosts = 0;
