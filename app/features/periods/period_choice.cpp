@@ -2,7 +2,7 @@
 #include "period_choice.h"
 
 #include "analytics/period_text.h"
-#include "features/pickers/app_clock.h"
+#include "context/app_clock.h"
 #include "period_parts.h"
 
 PeriodChoice::PeriodChoice(QObject *parent) : QObject(parent) {}

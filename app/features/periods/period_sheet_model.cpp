@@ -2,7 +2,7 @@
 #include "period_sheet_model.h"
 
 #include "analytics/period_text.h"
-#include "features/pickers/app_clock.h"
+#include "context/app_clock.h"
 #include "period_choice.h"
 
 PeriodSheetModel::PeriodSheetModel(QObject *parent) : QAbstractListModel(parent), m_current(new PeriodChoice(this))

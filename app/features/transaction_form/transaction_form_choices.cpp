@@ -3,7 +3,7 @@
 #include "transaction_form_model.h"
 
 #include "categories/categories.h"
-#include "category_choices.h"
+#include "category_choices/category_choices.h"
 #include "form_date.h"
 #include "money/money.h"
 

@@ -3,8 +3,9 @@
 
 #include "amount_calculator.h"
 #include "app_services/app_services.h"
-#include "controls/toast_center.h"
 #include "categories/categories.h"
+#include "context/app_context.h"
+#include "controls/toast_center.h"
 #include "finance/finance_store.h"
 #include "form_date.h"
 #include "frequent_payees.h"
@@ -12,7 +13,6 @@
 #include "money/money.h"
 #include "receipts/receipts.h"
 #include "split_bill_model.h"
-#include "startup/app_context.h"
 #include "time/clock.h"
 
 #include <QQmlEngine>

@@ -3,11 +3,11 @@
 #include "transaction_form_model.h"
 
 #include "controls/toast_center.h"
-#include "features/transactions/deletion_undo.h"
 #include "finance/finance_store.h"
+#include "ledger_actions/deletion_undo.h"
 #include "money/money.h"
-#include "records/uuid.h"
 #include "receipts/receipts.h"
+#include "records/uuid.h"
 
 #include <QTimer>
 

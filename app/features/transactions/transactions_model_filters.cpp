@@ -6,7 +6,7 @@
 
 #include "analytics/period_text.h"
 #include "categories/categories.h"
-#include "category_choices.h"
+#include "category_choices/category_choices.h"
 
 
 // --- filter state ---
@@ -134,7 +134,7 @@ QString TransactionsModel::categoryChipIcon() const
 QString TransactionsModel::categoryChipColor() const
 {
     if (m_filter.categoryIds.size() == 1)
-        return TransactionTexts::colorName(Categories::byId(*m_filter.categoryIds.cbegin()).color);
+        return CategoryChoices::colorName(Categories::byId(*m_filter.categoryIds.cbegin()).color);
     return {};
 }
 

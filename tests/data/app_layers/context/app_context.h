@@ -1,0 +1,3 @@
+#pragma once
+
+#include "controls/toast_center.h"

@@ -1,0 +1,2 @@
+#include "context/app_context.h"
+#include "transaction_texts.h"

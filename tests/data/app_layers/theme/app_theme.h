@@ -1,0 +1,3 @@
+#pragma once
+
+#include "startup/kovani_app.h"
