@@ -9,6 +9,7 @@
 #include "records/ledger_document.h"
 #include "records/record_error.h"
 #include "records/record_json.h"
+#include "records/record_limits.h"
 #include "records/uuid.h"
 #include "text_files.h"
 
@@ -18,7 +19,6 @@ const QString kUsage = QStringLiteral(
     "tx add AMOUNT MERCHANT [--type expense|income|refund] [--category ID] [--note TEXT] "
     "[--at YYYY-MM-DDTHH:MM] [--json] | tx list [--wallet ID] [--json] | tx delete ID | "
     "tx import FILE|- [--json]");
-constexpr int kMerchantMax = 80;
 
 int add(const CliArgs &a, CliContext &ctx)
 {
@@ -27,8 +27,9 @@ int add(const CliArgs &a, CliContext &ctx)
         return usageError(io, kUsage);
     const QString amountText = a.positional().at(1);
     const QString merchant = a.positional().at(2).trimmed();
-    if (merchant.isEmpty() || merchant.size() > kMerchantMax)
-        return usageError(io, kUsage, QStringLiteral("the merchant needs 1 to 80 characters"));
+    if (merchant.isEmpty() || merchant.size() > RecordLimits::merchantMax)
+        return usageError(io, kUsage,
+                          QStringLiteral("the merchant needs 1 to %1 characters").arg(RecordLimits::merchantMax));
 
     const auto type = TransactionTypes::fromJsonText(a.option(QStringLiteral("--type")).value_or(QStringLiteral("expense")));
     if (!type)

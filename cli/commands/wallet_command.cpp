@@ -6,10 +6,12 @@
 #include "money/currencies.h"
 #include "record_text.h"
 #include "records/record_json.h"
+#include "records/record_limits.h"
 
 namespace {
 
-const QString kUsage = QStringLiteral("wallet add NAME CODE [--color 0-7] [--json] | wallet list [--json] | wallet use ID");
+const QString kUsage = QStringLiteral("wallet add NAME CODE [--color 0-%1] [--json] | wallet list [--json] | wallet use ID")
+                           .arg(RecordLimits::walletColours - 1);
 
 int add(const CliArgs &a, CliContext &ctx)
 {
@@ -28,8 +30,9 @@ int add(const CliArgs &a, CliContext &ctx)
     if (const auto c = a.option(QStringLiteral("--color"))) {
         bool ok = false;
         const int v = c->toInt(&ok);
-        if (!ok || v < 0 || v > 7)
-            return usageError(io, kUsage, QStringLiteral("--color takes a number from 0 to 7"));
+        if (!ok || v < 0 || v >= RecordLimits::walletColours)
+            return usageError(io, kUsage,
+                              QStringLiteral("--color takes a number from 0 to %1").arg(RecordLimits::walletColours - 1));
         color = v;
     }
     FinanceStore *store = ctx.ledger();

@@ -12,17 +12,11 @@
 #include "money/currencies.h"
 #include "money/money.h"
 #include "receipts/receipts.h"
+#include "records/record_limits.h"
 #include "split_bill_model.h"
 #include "time/clock.h"
 
 #include <QQmlEngine>
-
-namespace {
-
-constexpr int kMaxMerchant = 80;
-constexpr int kMaxNote = 240;
-
-} // namespace
 
 TransactionFormModel::TransactionFormModel(QObject *parent) : QObject(parent) {}
 
@@ -284,8 +278,8 @@ QString TransactionFormModel::merchantError() const
     const QString name = m_merchant.trimmed();
     if (name.isEmpty())
         return QStringLiteral("Enter a name for this transaction");
-    if (name.size() > kMaxMerchant)
-        return QStringLiteral("Keep it under 80 characters");
+    if (name.size() > RecordLimits::merchantMax)
+        return QStringLiteral("Keep it under %1 characters").arg(RecordLimits::merchantMax);
     return {};
 }
 
@@ -295,7 +289,7 @@ void TransactionFormModel::setNote(const QString &note)
         return;
     // Typing stops at the limit: the field shows the note as it was. A longer note the form
     // wrote itself (a split line above a full note) may still be shortened.
-    if (note.size() > kMaxNote && note.size() > m_note.size()) {
+    if (note.size() > RecordLimits::noteMax && note.size() > m_note.size()) {
         Q_EMIT stateChanged();
         return;
     }
