@@ -16,8 +16,6 @@ const QString kUsage = QStringLiteral("wallet add NAME CODE [--color 0-%1] [--js
 int add(const CliArgs &a, CliContext &ctx)
 {
     CliIo &io = ctx.io();
-    if (a.positional().size() != 3)
-        return usageError(io, kUsage);
     const QString name = a.positional().at(1).trimmed();
     const QString code = a.positional().at(2);
     if (name.isEmpty())
@@ -39,39 +37,23 @@ int add(const CliArgs &a, CliContext &ctx)
     if (!store)
         return ExitFailure;
     const Wallet w = store->addWallet(code, name, color);
-    if (!ctx.save())
-        return ExitFailure;
-    io.out << (a.flag(QStringLiteral("--json")) ? RecordJson::toText(w) : RecordText::wallet(w, true))
-           << Qt::endl;
-    return ExitOk;
+    return saveAndShow(a, ctx, RecordJson::toText(w), RecordText::wallet(w, true));
 }
 
 int list(const CliArgs &a, CliContext &ctx)
 {
-    CliIo &io = ctx.io();
-    if (a.positional().size() != 1)
-        return usageError(io, kUsage);
     FinanceStore *store = ctx.ledger();
     if (!store)
         return ExitFailure;
-    const QList<Wallet> wallets = store->wallets();
-    if (a.flag(QStringLiteral("--json"))) {
-        io.out << RecordJson::listToText(wallets) << Qt::endl;
-        return ExitOk;
-    }
-    if (wallets.isEmpty())
-        io.out << "No wallets yet. Add one with: kovani-cli wallet add NAME CODE" << Qt::endl;
     const QString active = store->activeWalletId();
-    for (const Wallet &w : wallets)
-        io.out << RecordText::wallet(w, w.id == active) << Qt::endl;
-    return ExitOk;
+    return showList(
+        a, ctx.io(), store->wallets(), [&](const Wallet &w) { return RecordText::wallet(w, w.id == active); },
+        QStringLiteral("No wallets yet. Add one with: kovani-cli wallet add NAME CODE"));
 }
 
 int use(const CliArgs &a, CliContext &ctx)
 {
     CliIo &io = ctx.io();
-    if (a.positional().size() != 2)
-        return usageError(io, kUsage);
     FinanceStore *store = ctx.ledger();
     if (!store)
         return ExitFailure;
@@ -89,5 +71,5 @@ int use(const CliArgs &a, CliContext &ctx)
 int runWalletCommand(const QStringList &args, CliContext &ctx)
 {
     return runSubcommand(args, ctx, {.flags = {QStringLiteral("--json")}, .options = {QStringLiteral("--color")}},
-                         kUsage, {{"add", add}, {"list", list}, {"use", use}});
+                         kUsage, {{"add", add, 3}, {"list", list, 1}, {"use", use, 2}});
 }
