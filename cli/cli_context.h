@@ -39,6 +39,9 @@ private:
     std::unique_ptr<LedgerSession> m_session;
 };
 
+// What listings and reports say while the data folder has no wallet.
+inline const QString kNoWalletsYet = QStringLiteral("No wallets yet. Add one with: kovani-cli wallet add NAME CODE");
+
 // Prints "usage: kovani-cli <usage>" on stderr and gives the usage exit code.
 int usageError(CliIo &io, const QString &usage, const QString &reason = {});
 

@@ -46,9 +46,8 @@ int list(const CliArgs &a, CliContext &ctx)
     if (!store)
         return ExitFailure;
     const QString active = store->activeWalletId();
-    return showList(
-        a, ctx.io(), store->wallets(), [&](const Wallet &w) { return RecordText::wallet(w, w.id == active); },
-        QStringLiteral("No wallets yet. Add one with: kovani-cli wallet add NAME CODE"));
+    return showList(a, ctx.io(), store->wallets(),
+                    [&](const Wallet &w) { return RecordText::wallet(w, w.id == active); }, kNoWalletsYet);
 }
 
 int use(const CliArgs &a, CliContext &ctx)
