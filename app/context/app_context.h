@@ -19,9 +19,11 @@ class AppTheme;
 class QQmlEngine;
 class Receipts;
 
-// Everything a screen reaches through the `App` singleton: the session, sync, the lock, the
-// ledger's coarse state, toasts, links and the build's settings. Owns the view-side adaptors;
-// the services themselves belong to whoever built them and must outlive the context.
+// Everything a screen reaches through the `App` singleton: the services, the session, sync,
+// the lock, the ledger's coarse state and clock, toasts, links and the build's settings.
+// startup/ builds it and installs it into the engine; a screen finds it with of(). Owns the
+// view-side adaptors; the services themselves belong to whoever built them and must outlive
+// the context.
 class KOVANI_APP_EXPORT AppContext : public QObject
 {
     Q_OBJECT
