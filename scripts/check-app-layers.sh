@@ -27,39 +27,56 @@ declare -A allowed=(
 )
 shared="root theme controls platform context category_choices ledger_actions"
 
-# The folder a file belongs to: features/<name> for a screen's files.
+# The folder a file belongs to, in $area: features/<name> for a screen's files. (The helpers
+# set variables rather than print, so that the loop below starts no process per include.)
 area_of() {
   local rel=${1#"$app"/}
   case $rel in
     */*) ;;
-    *) echo root; return ;;
+    *) area=root; return ;;
   esac
   local top=${rel%%/*}
   if [ "$top" = features ]; then
     local rest=${rel#features/}
-    echo "features/${rest%%/*}"
+    area="features/${rest%%/*}"
   else
-    echo "$top"
+    area=$top
   fi
 }
 
 # Headers by bare name: the library's build puts every header folder on the include path.
 declare -A by_name=()
 while IFS= read -r h; do
-  by_name[$(basename "$h")]+="$h "
+  by_name[${h##*/}]+="$h "
 done < <(find "$app" -name '*.h' | sort)
 
-resolve() { # file include -> path, or nothing for a header outside the app
-  local dir inc=$2
-  dir=$(dirname "$1")
-  if [ -f "$dir/$inc" ]; then realpath -m "$dir/$inc"; return; fi
-  if [ -f "$app/$inc" ]; then realpath -m "$app/$inc"; return; fi
-  case $inc in
-    */*) return ;;
-  esac
-  local found=${by_name[$inc]:-}
-  [ -n "$found" ] && echo "${found%% *}"
-  return 0
+# "a/b/../c" -> "a/c", in $normal.
+normalise() {
+  local part out=() IFS=/
+  for part in $1; do
+    case $part in
+      '' | .) ;;
+      ..) [ ${#out[@]} -gt 0 ] && unset 'out[${#out[@]}-1]' ;;
+      *) out+=("$part") ;;
+    esac
+  done
+  normal="/${out[*]}"
+}
+
+# The app file an include names, in $target; empty for a header outside the app.
+resolve() {
+  local dir=${1%/*} inc=$2
+  target=
+  if [ -f "$dir/$inc" ]; then
+    normalise "$dir/$inc"
+    target=$normal
+  elif [ -f "$app/$inc" ]; then
+    normalise "$app/$inc"
+    target=$normal
+  elif [[ $inc != */* ]]; then
+    local found=${by_name[$inc]:-}
+    target=${found%% *}
+  fi
 }
 
 may_include() { # from to
@@ -82,13 +99,14 @@ may_include() { # from to
 
 status=0
 while IFS= read -r file; do
-  from=$(area_of "$file")
+  area_of "$file"
+  from=$area
   while IFS= read -r inc; do
-    target=$(resolve "$file" "$inc")
+    resolve "$file" "$inc"
     [ -n "$target" ] || continue
-    to=$(area_of "$target")
-    if ! may_include "$from" "$to"; then
-      echo "${file#"$app"/}: includes ${target#"$app"/} ($from may not reach into $to)"
+    area_of "$target"
+    if ! may_include "$from" "$area"; then
+      echo "${file#"$app"/}: includes ${target#"$app"/} ($from may not reach into $area)"
       status=1
     fi
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
