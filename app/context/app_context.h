@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "account_session.h"
 #include "app_export.h"
 #include "build_settings.h"
 #include "controls/links.h"
 #include "controls/toast_center.h"
-#include "features/auth/account_session.h"
-#include "features/sync/sync_status.h"
+#include "sync_status.h"
 
+#include <QDateTime>
 #include <QObject>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
@@ -18,9 +19,11 @@ class AppTheme;
 class QQmlEngine;
 class Receipts;
 
-// Everything a screen reaches through the `App` singleton: the session, sync, the lock, the
-// ledger's coarse state, toasts, links and the build's settings. Owns the view-side adaptors;
-// the services themselves belong to whoever built them and must outlive the context.
+// Everything a screen reaches through the `App` singleton: the services, the session, sync,
+// the lock, the ledger's coarse state and clock, toasts, links and the build's settings.
+// startup/ builds it and installs it into the engine; a screen finds it with of(). Owns the
+// view-side adaptors; the services themselves belong to whoever built them and must outlive
+// the context.
 class KOVANI_APP_EXPORT AppContext : public QObject
 {
     Q_OBJECT
@@ -60,6 +63,8 @@ public:
     [[nodiscard]] Receipts *receipts() const { return m_receipts; }
     void setReceipts(Receipts *receipts) { m_receipts = receipts; }
 
+    // Local "now" by the ledger's clock, for what QML resolves against it (a period's dates).
+    [[nodiscard]] Q_INVOKABLE QDateTime now() const;
     // The setting-up screen's forced sign-out; the outcome shows through the session.
     Q_INVOKABLE void signOut(bool force);
     // A kovani:// link handed over by a later start of the program.

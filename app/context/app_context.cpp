@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_context.h"
 
+#include "account_session.h"
 #include "app_services/app_services.h"
+#include "avatar_image_provider.h"
 #include "build_settings.h"
 #include "controls/links.h"
 #include "controls/toast_center.h"
-#include "features/auth/account_session.h"
-#include "features/auth/avatar_image_provider.h"
-#include "features/sync/sync_status.h"
 #include "finance/finance_store.h"
 #include "security/app_lock_gate.h"
+#include "sync_status.h"
 #include "theme/app_theme.h"
+#include "time/clock.h"
 
 #include <QQmlEngine>
 
@@ -63,6 +64,11 @@ QObject *AppContext::lock() const
 bool AppContext::hasWallet() const
 {
     return m_services.store().hasWallet();
+}
+
+QDateTime AppContext::now() const
+{
+    return m_services.store().clock().now().toLocal();
 }
 
 void AppContext::signOut(bool force)

@@ -22,4 +22,6 @@ public:
     [[nodiscard]] Q_INVOKABLE static QVariantList options(const QString &currentId);
     // {id, label, icon, color} of one category.
     [[nodiscard]] static QVariantMap entry(const Category &category);
+    // "#rrggbb" of a catalogue colour, as QML takes colours.
+    [[nodiscard]] static QString colorName(quint32 rgb);
 };

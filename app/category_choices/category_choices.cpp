@@ -2,7 +2,8 @@
 #include "category_choices.h"
 
 #include "categories/categories.h"
-#include "transaction_texts.h"
+
+#include <QColor>
 
 CategoryChoices::CategoryChoices(QObject *parent) : QObject(parent) {}
 
@@ -11,7 +12,7 @@ QVariantMap CategoryChoices::entry(const Category &category)
     return {{QStringLiteral("id"), category.id},
             {QStringLiteral("label"), category.label},
             {QStringLiteral("icon"), category.icon},
-            {QStringLiteral("color"), TransactionTexts::colorName(category.color)}};
+            {QStringLiteral("color"), colorName(category.color)}};
 }
 
 QVariantList CategoryChoices::options(const QString &currentId)
@@ -23,4 +24,9 @@ QVariantList CategoryChoices::options(const QString &currentId)
         options.append(option);
     }
     return options;
+}
+
+QString CategoryChoices::colorName(quint32 rgb)
+{
+    return QColor::fromRgb(rgb).name();
 }

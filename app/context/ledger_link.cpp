@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ledger_link.h"
 
+#include "app_context.h"
 #include "app_services/app_services.h"
 #include "finance/finance_store.h"
-#include "startup/app_context.h"
 
 #include <QQmlEngine>
 

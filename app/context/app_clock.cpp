@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_clock.h"
 
-#include "app_services/app_services.h"
-#include "finance/finance_store.h"
-#include "startup/app_context.h"
+#include "app_context.h"
 #include "time/clock.h"
 
 #include <QQmlEngine>
@@ -15,7 +13,7 @@ QDateTime localNow(const QObject *object, const Clock *clock)
     if (clock)
         return clock->now().toLocal();
     if (AppContext *context = AppContext::of(qmlEngine(object)))
-        return context->services().store().clock().now().toLocal();
+        return context->now();
     return QDateTime::currentDateTime();
 }
 
