@@ -13,6 +13,7 @@ PACKAGES=(
   sqlite3 tzdata
   libsodium-dev libqt6sql6-psql postgresql openssl
   poppler-utils
+  xvfb xauth
   qt6-declarative-dev qt6-declarative-dev-tools
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtquick-shapes
