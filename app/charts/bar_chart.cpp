@@ -84,11 +84,7 @@ void BarChart::select(BarHit hit)
     // Before any values a selection is kept for them; after, it must name a slot.
     if (hit.slot < 0 || (count() > 0 && hit.slot >= count()))
         hit = {};
-    if (hit == m_selected)
-        return;
-    m_selected = hit;
-    Q_EMIT selectionChanged();
-    update();
+    assign(m_selected, hit, &ChartItem::selectionChanged);
 }
 
 double BarChart::largestValue() const
@@ -182,10 +178,7 @@ void BarChart::tapAt(QPointF point)
 void BarChart::hoverAt(std::optional<QPointF> point)
 {
     const BarHit hit = point ? hitBar(layout(), *point, kTouchWidth) : BarHit{};
-    if (hit == m_hovered)
-        return;
-    m_hovered = hit;
-    Q_EMIT hoverChanged();
+    assign(m_hovered, hit, &ChartItem::hoverChanged);
 }
 
 QList<BarHit> BarChart::columns() const

@@ -89,11 +89,7 @@ void LineChart::select(PointHit hit)
         hit = {};
     if (hit.index < 0 && hit.series < 0)
         hit = {};
-    if (hit == m_selected)
-        return;
-    m_selected = hit;
-    Q_EMIT selectionChanged();
-    update();
+    assign(m_selected, hit, &ChartItem::selectionChanged);
 }
 
 int LineChart::count() const
@@ -236,11 +232,8 @@ void LineChart::hoverAt(std::optional<QPointF> point)
     PointHit hit = point ? pick(*point, 0) : PointHit{};
     if (hit.index < 0)
         hit = {};
-    if (hit == m_hovered)
-        return;
-    m_hovered = hit;
-    Q_EMIT hoverChanged();
-    update();
+    // Repainted too: by column the guide follows the pointer.
+    assign(m_hovered, hit, &ChartItem::hoverChanged);
 }
 
 QPointF LineChart::readoutAnchor() const
