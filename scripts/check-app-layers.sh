@@ -19,13 +19,14 @@ declare -A allowed=(
   [theme]="root"
   [controls]="root theme"
   [platform]="root"
+  [charts]="root theme controls"
   [context]="root theme controls"
   [category_choices]="root theme controls context"
   [ledger_actions]="root theme controls context category_choices"
   [shell]="root theme controls platform context category_choices ledger_actions features"
   [startup]="*"
 )
-shared="root theme controls platform context category_choices ledger_actions"
+shared="root theme controls charts platform context category_choices ledger_actions"
 
 # The folder a file belongs to, in $area: features/<name> for a screen's files. (The helpers
 # set variables rather than print, so that the loop below starts no process per include.)
