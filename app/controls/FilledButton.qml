@@ -54,5 +54,10 @@ Button {
         radius: 14
         color: root.enabled || !root.dimWhenDisabled ? root.fill : Qt.rgba(root.fill.r, root.fill.g, root.fill.b, 0.4)
         opacity: root.down ? 0.85 : (root.hovered ? 0.93 : 1)
+
+        FocusRing {
+            target: root
+            radius: 17
+        }
     }
 }

@@ -51,6 +51,11 @@ Button {
     background: Rectangle {
         radius: 12
         color: root.hovered && root.enabled ? Qt.rgba(root.ink.r, root.ink.g, root.ink.b, 0.08) : "transparent"
+
+        FocusRing {
+            target: root
+            radius: 15
+        }
     }
 
     HoverHandler {

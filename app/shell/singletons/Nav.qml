@@ -39,6 +39,15 @@ QtObject {
         return sheet
     }
 
+    // The statement import the shell's sheets register; any screen may start it here.
+    property var statementImport: null
+
+    // Asks for a statement file and reviews it in the import sheet.
+    function importStatement() {
+        if (statementImport)
+            statementImport.open()
+    }
+
     // Leaves every pushed page; the gate then shows what the session calls for.
     function backToRoot() {
         if (stack)
