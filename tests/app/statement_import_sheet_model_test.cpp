@@ -138,7 +138,7 @@ TEST(StatementImportSheetModel, ARefusedFileShowsWhyAndWritesNothing)
     };
     const QString cases[] = {
         write(QStringLiteral("empty.csv"), {}),
-        write(QStringLiteral("photo.csv"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 24)),
+        write(QStringLiteral("photo.csv"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x10", 20)),
         write(QStringLiteral("huge.csv"), "Date,Amount\n", 21 * 1024 * 1024),
         fixture(QStringLiteral("wild/derived-truncated-checking.ofx")),
         dir.filePath(QStringLiteral("missing.ofx")),

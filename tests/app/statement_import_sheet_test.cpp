@@ -75,6 +75,21 @@ struct SheetRig
     QQuickItem *root = nullptr;
 };
 
+// The item below `root` that shows `text` (a drop-down's entry rather than a button that
+// shows the same choice).
+QQuickItem *itemWithText(QQuickItem *root, const QString &text)
+{
+    if (!root)
+        return nullptr;
+    if (root->property("text").toString() == text)
+        return root;
+    for (QQuickItem *child : root->childItems()) {
+        if (QQuickItem *found = itemWithText(child, text))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 TEST(StatementImportSheet, ReviewsAnOfxStatementAndAddsTheTickedRows)
@@ -172,7 +187,9 @@ TEST(StatementImportSheet, CsvColumnsAndFormatsChangeTheRowsAtOnce)
     s.rig.settle(300);
     ASSERT_TRUE(s.rig.find(QStringLiteral("walletMenu")));
     s.rig.shotThemes(QStringLiteral("statement-import-csv-columns"));
-    s.rig.clickText(QStringLiteral("Verwendungszweck"));
+    QQuickItem *memo = itemWithText(s.rig.find(QStringLiteral("walletMenu")), QStringLiteral("Verwendungszweck"));
+    ASSERT_TRUE(memo);
+    s.rig.click(memo);
     s.rig.settle(100);
     QQuickItem *first = s.rig.find(QStringLiteral("statementRow0"));
     ASSERT_TRUE(first);

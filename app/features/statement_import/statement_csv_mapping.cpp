@@ -19,7 +19,7 @@ constexpr RoleText kRoles[] = {
     {"payee", "Payee"},    {"note", "Memo"},     {"currency", "Currency"},
 };
 
-CsvMapping::Column columnOf(QStringView key)
+CsvMapping::Column columnOf(const QString &key)
 {
     for (const auto &[name, column] : CsvMapping::keys) {
         if (key == QLatin1String(name))
@@ -62,7 +62,7 @@ QVariantList StatementCsvMapping::roles() const
         return out;
     const CsvMapping &mapping = m_model->file().mapping();
     for (const RoleText &role : kRoles) {
-        const std::optional<int> &column = mapping.*columnOf(QLatin1String(role.key));
+        const std::optional<int> &column = mapping.*columnOf(QString::fromLatin1(role.key));
         out.append(QVariantMap{{QStringLiteral("key"), QLatin1String(role.key)},
                                {QStringLiteral("label"), QLatin1String(role.label)},
                                {QStringLiteral("choice"), column ? *column + 1 : 0}});
