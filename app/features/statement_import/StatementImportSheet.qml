@@ -13,7 +13,7 @@ Item {
     id: root
 
     // The sheet's logic, for those who drive it directly.
-    readonly property alias model: sheetModel
+    readonly property alias model: importModel
     readonly property alias opened: sheet.opened
     readonly property bool askingForFile: dialog.visible
 
@@ -23,17 +23,17 @@ Item {
 
     function open() {
         _added = false
-        sheetModel.start()
+        importModel.start()
         dialog.open()
     }
 
     function openFile(pathOrUrl) {
         if (!sheet.opened) {
             _added = false
-            sheetModel.start()
+            importModel.start()
             sheet.open()
         }
-        sheetModel.openFile(pathOrUrl)
+        importModel.openFile(pathOrUrl)
     }
 
     function close() {
@@ -41,7 +41,7 @@ Item {
     }
 
     StatementImportSheetModel {
-        id: sheetModel
+        id: importModel
     }
 
     FileDialog {
@@ -70,7 +70,7 @@ Item {
                 id: list
 
                 objectName: "statementRows"
-                model: sheetModel
+                model: importModel
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
                 reuseItems: true
@@ -85,14 +85,14 @@ Item {
                 header: StatementReviewHeader {
                     x: 28
                     width: list.width - 56
-                    sheetModel: sheetModel
+                    sheetModel: importModel
                     onChooseFile: dialog.open()
                 }
 
                 delegate: StatementReviewRow {
                     x: 28
                     width: list.width - 56
-                    sheetModel: sheetModel
+                    sheetModel: importModel
                     onCategoryRequested: (row, categoryId) => {
                         categorySheet.row = row
                         categorySheet.currentId = categoryId
@@ -109,7 +109,7 @@ Item {
             Item {
                 id: footer
 
-                visible: sheetModel.loaded && sheetModel.count > 0
+                visible: importModel.loaded && importModel.count > 0
                 implicitHeight: visible ? 76 : 0
                 Layout.fillWidth: true
 
@@ -132,12 +132,12 @@ Item {
 
                     FilledButton {
                         objectName: "statementAddButton"
-                        text: sheetModel.addText
-                        enabled: sheetModel.canAdd
+                        text: importModel.addText
+                        enabled: importModel.canAdd
                         iconName: "playlist_add"
                         Layout.fillWidth: true
                         onClicked: {
-                            if (sheetModel.add() > 0) {
+                            if (importModel.add() > 0) {
                                 root._added = true
                                 sheet.close()
                             }
@@ -155,7 +155,7 @@ Item {
 
         onChosen: categoryId => {
             if (sheet.opened)
-                sheetModel.chooseCategory(row, categoryId)
+                importModel.chooseCategory(row, categoryId)
         }
     }
 }
