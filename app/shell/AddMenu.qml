@@ -44,7 +44,7 @@ BottomSheet {
             objectName: "addStatementRow"
             text: root.shell ? root.shell.statementChoice.label : ""
             detail: root.shell ? root.shell.statementChoice.detail : ""
-            icon: root.shell ? root.shell.statementChoice.icon : ""
+            iconName: root.shell ? root.shell.statementChoice.icon : ""
             Layout.fillWidth: true
             Layout.leftMargin: 24
             Layout.rightMargin: 24

@@ -9,7 +9,7 @@ AbstractButton {
     id: root
 
     property string detail
-    property string icon
+    property string iconName
 
     implicitHeight: 64
     hoverEnabled: true
@@ -43,7 +43,7 @@ AbstractButton {
 
             Icon {
                 anchors.centerIn: parent
-                name: root.icon
+                name: root.iconName
                 size: 22
                 color: Theme.onPrimaryContainer
             }

@@ -116,8 +116,11 @@ TEST(StatementImportSheet, ReviewsAnOfxStatementAndAddsTheTickedRows)
     ASSERT_EQ(finished.size(), 1);
     EXPECT_TRUE(finished.at(0).at(0).toBool());
     ASSERT_EQ(s.recorded(), 2);
-    EXPECT_EQ(s.rig.store->allTransactions().at(0).merchant + s.rig.store->allTransactions().at(1).merchant,
-              QStringLiteral("Corner Grocer & Deli") + QStringLiteral("Streamly"));
+    QStringList merchants;
+    for (const Transaction &t : s.rig.store->allTransactions())
+        merchants.append(t.merchant);
+    merchants.sort();
+    EXPECT_EQ(merchants, (QStringList{QStringLiteral("Corner Grocer & Deli"), QStringLiteral("Streamly")}));
 }
 
 TEST(StatementImportSheet, ChoosesACategoryAndCancelsWithoutWriting)

@@ -42,6 +42,9 @@ Item {
 
     StatementImportSheetModel {
         id: importModel
+
+        // Another file starts at the top, with its heading in view.
+        onFileChanged: list.positionViewAtBeginning()
     }
 
     FileDialog {

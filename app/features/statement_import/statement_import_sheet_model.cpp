@@ -132,7 +132,10 @@ void StatementImportSheetModel::finishRead(quint64 generation, const StatementFi
         return;
     m_import->load(file);
     setReading(false);
+    // What the rows said while the file was still being read waited for it.
     Q_EMIT fileChanged();
+    Q_EMIT rowsChanged();
+    Q_EMIT selectionChanged();
 }
 
 void StatementImportSheetModel::setReading(bool reading)
