@@ -16,6 +16,7 @@
 class AppLockGate;
 class AppServices;
 class AppTheme;
+class DismissedSubscriptions;
 class QQmlEngine;
 class Receipts;
 
@@ -62,6 +63,9 @@ public:
     // The receipt photos; none when the data folder has no room for them (self-test, tests).
     [[nodiscard]] Receipts *receipts() const { return m_receipts; }
     void setReceipts(Receipts *receipts) { m_receipts = receipts; }
+    // The subscriptions the user hid, one set for every screen that lists them (kept with the
+    // ledger's preferences on this computer).
+    [[nodiscard]] DismissedSubscriptions *dismissedSubscriptions() const { return m_dismissed; }
 
     // Local "now" by the ledger's clock, for what QML resolves against it (a period's dates).
     [[nodiscard]] Q_INVOKABLE QDateTime now() const;
@@ -86,4 +90,5 @@ private:
     BuildSettings *m_build;
     QStringList m_arguments;
     Receipts *m_receipts = nullptr;
+    DismissedSubscriptions *m_dismissed;
 };
