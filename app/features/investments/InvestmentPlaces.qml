@@ -59,7 +59,6 @@ ColumnLayout {
                             color: Theme.onSurfaceVariant
                             font.family: Theme.bodyFont
                             font.pixelSize: 13
-                            font.features: { "tnum": 1 }
                         }
                     }
 

@@ -136,7 +136,6 @@ ColumnLayout {
                 font.family: Theme.bodyFont
                 font.pixelSize: 18
                 font.weight: Font.Bold
-                font.features: { "tnum": 1 }
             }
         }
     }

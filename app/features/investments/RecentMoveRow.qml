@@ -76,7 +76,6 @@ AbstractButton {
             font.family: Theme.bodyFont
             font.pixelSize: 15
             font.weight: Font.Bold
-            font.features: { "tnum": 1 }
             Layout.rightMargin: 8
         }
     }

@@ -71,7 +71,6 @@ Item {
                 font.family: Theme.bodyFont
                 font.pixelSize: 15
                 font.weight: Font.Bold
-                font.features: { "tnum": 1 }
                 Layout.alignment: Qt.AlignRight
             }
 
@@ -81,7 +80,6 @@ Item {
                 color: Theme.onSurfaceVariant
                 font.family: Theme.bodyFont
                 font.pixelSize: 11
-                font.features: { "tnum": 1 }
                 Layout.alignment: Qt.AlignRight
             }
         }

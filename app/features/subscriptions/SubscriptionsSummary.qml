@@ -62,7 +62,6 @@ SurfaceCard {
                 font.family: Theme.bodyFont
                 font.pixelSize: 18
                 font.weight: Font.Bold
-                font.features: { "tnum": 1 }
                 Layout.alignment: Qt.AlignRight
             }
 
