@@ -81,7 +81,7 @@ void seedInvestments(UiRig &rig)
 
 QObject *pageSheet(UiRig &rig)
 {
-    return rig.window.contentItem()->findChild<QObject *>(QStringLiteral("pageTransactionSheet"));
+    return rig.window.findChild<QObject *>(QStringLiteral("pageTransactionSheet"));
 }
 
 } // namespace

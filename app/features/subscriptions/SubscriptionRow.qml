@@ -97,6 +97,8 @@ Item {
 
                 y: more.height
                 x: more.width - width
+                // The keyboard goes back to the button, so that Escape then leaves the page.
+                onClosed: more.forceActiveFocus()
 
                 background: Rectangle {
                     implicitWidth: 200
