@@ -79,9 +79,9 @@ void seedInvestments(UiRig &rig)
     rig.store->addTransactions(list);
 }
 
-QObject *pageSheet(UiRig &rig)
+QObject *pageSheet(PageStackRig &p)
 {
-    return rig.window.findChild<QObject *>(QStringLiteral("pageTransactionSheet"));
+    return p.root->findChild<QObject *>(QStringLiteral("pageTransactionSheet"));
 }
 
 } // namespace
@@ -101,7 +101,7 @@ TEST(InvestmentsPage, EmptyWalletExplainsAndRecordsAnInvestment)
 
     p.rig.click(p.rig.find(QStringLiteral("recordInvestment")));
     p.rig.settle(400);
-    QObject *sheet = pageSheet(p.rig);
+    QObject *sheet = pageSheet(p);
     ASSERT_TRUE(sheet);
     QObject *form = sheet->property("form").value<QObject *>();
     EXPECT_EQ(form->property("type").toInt(), 0);
@@ -155,7 +155,7 @@ TEST(InvestmentsPage, ShowsTheYearWithReadOutsPlacesAndRecentMoves)
     // A recent move opens in the page's own sheet; "See all" lists every move of the category.
     p.rig.click(p.rig.findText(QStringLiteral("Fixed deposit")));
     p.rig.settle(400);
-    ASSERT_TRUE(pageSheet(p.rig));
+    ASSERT_TRUE(pageSheet(p));
     EXPECT_TRUE(p.rig.showsText(QStringLiteral("Edit transaction")));
     p.press(Qt::Key_Escape);
     const int depth = p.depth();

@@ -15,7 +15,7 @@ struct PageStackRig
     explicit PageStackRig(QSize size = {1240, 820}) : rig(size)
     {
         awaitTask(rig.auth->restore());
-        rig.loadMain();
+        root = rig.loadMain();
     }
 
     QObject *nav() { return rig.singleton(QStringLiteral("Nav")); }
@@ -60,4 +60,6 @@ struct PageStackRig
     }
 
     UiRig rig;
+    // The root view, which owns the pushed pages and what they open (sheets, the toast).
+    QQuickItem *root = nullptr;
 };

@@ -90,7 +90,7 @@ struct SubscriptionsScreen
         model = page ? page->property("model").value<SubscriptionsModel *>() : nullptr;
     }
 
-    ToastPresenter *toast() const { return p.rig.window.findChild<ToastPresenter *>(); }
+    ToastPresenter *toast() const { return p.root->findChild<ToastPresenter *>(); }
 
     PageStackRig p;
     QQuickItem *page = nullptr;
