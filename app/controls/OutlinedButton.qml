@@ -42,6 +42,10 @@ Button {
         }
     }
 
+    FocusRing {
+        controlRadius: 14
+    }
+
     background: Rectangle {
         radius: 14
         color: root.hovered ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.06) : "transparent"

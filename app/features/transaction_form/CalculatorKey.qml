@@ -12,11 +12,15 @@ AbstractButton {
     implicitWidth: 44
     implicitHeight: 36
     hoverEnabled: true
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     Accessible.name: tip
     ToolTip.visible: hovered && tip !== ""
     ToolTip.text: tip
     ToolTip.delay: 500
+
+    FocusRing {
+        controlRadius: 10
+    }
 
     background: Rectangle {
         radius: 10
