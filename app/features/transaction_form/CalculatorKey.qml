@@ -14,7 +14,7 @@ AbstractButton {
     hoverEnabled: true
     focusPolicy: Qt.TabFocus
     Accessible.name: tip
-    ToolTip.visible: hovered && tip !== ""
+    ToolTip.visible: hovered && tip !== "" && visible
     ToolTip.text: tip
     ToolTip.delay: 500
 
