@@ -17,7 +17,11 @@ namespace {
 class QmlWarnings
 {
 public:
-    QmlWarnings() : m_previous(qInstallMessageHandler(&QmlWarnings::handle)) { s_lines.clear(); }
+    QmlWarnings() : m_previous(qInstallMessageHandler(&QmlWarnings::handle))
+    {
+        s_lines.clear();
+        s_forward = m_previous;
+    }
     ~QmlWarnings() { qInstallMessageHandler(m_previous); }
 
     [[nodiscard]] QStringList lines() const { return s_lines; }
@@ -27,10 +31,12 @@ private:
     {
         if (type != QtDebugMsg && type != QtInfoMsg)
             s_lines << message;
-        Q_UNUSED(context);
+        if (s_forward)
+            s_forward(type, context, message);
     }
 
     static inline QStringList s_lines;
+    static inline QtMessageHandler s_forward = nullptr;
     QtMessageHandler m_previous;
 };
 

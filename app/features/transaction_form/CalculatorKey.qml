@@ -3,7 +3,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Kovani
 
-// One operator key under the amount field; it never takes the keyboard from the field.
+// One operator key under the amount field: Tab reaches it, but a click leaves the keyboard in
+// the field.
 AbstractButton {
     id: root
 
