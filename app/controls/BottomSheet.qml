@@ -68,7 +68,7 @@ Popup {
     }
 
     function stepFocus(forward) {
-        const from = Window.activeFocusItem
+        const from = body.Window.activeFocusItem
         const next = from ? from.nextItemInFocusChain(forward) : null
         if (next)
             next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
