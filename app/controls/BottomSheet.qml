@@ -61,17 +61,6 @@ Popup {
         // for a new line.
         Keys.onReturnPressed: event => root.submitFromKeys(event)
         Keys.onEnterPressed: event => root.submitFromKeys(event)
-        // Tab and Shift+Tab step from the focused control through the sheet's chain, which
-        // the popup's own handling does not start from.
-        Keys.onTabPressed: root.stepFocus(true)
-        Keys.onBacktabPressed: root.stepFocus(false)
-    }
-
-    function stepFocus(forward) {
-        const from = body.Window.activeFocusItem
-        const next = from ? from.nextItemInFocusChain(forward) : null
-        if (next)
-            next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)
     }
 
     function submitFromKeys(event) {

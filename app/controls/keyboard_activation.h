@@ -6,8 +6,9 @@
 class QQuickWindow;
 
 // Enter and Return act on the focused button as Space does (Qt Quick's buttons take only Space
-// on this desktop), so that a keyboard user can press what Tab reaches either way. Everything
-// else, and Enter in fields, passes on untouched.
+// on this desktop), so that a keyboard user can press what Tab reaches either way; Tab and
+// Shift+Tab step from the focused control along the focus chain, inside sheets and dialogs
+// too. Everything else, and Enter in fields, passes on untouched.
 namespace KeyboardActivation {
 KOVANI_APP_EXPORT void install(QQuickWindow &window);
 } // namespace KeyboardActivation

@@ -93,13 +93,16 @@ TEST(QmlModules, EveryFileDialogTheAppCanOpenOpens)
         const char *import;
         const char *type;
         const char *opener;
+        const char *extra;
     };
     // The receipt picker's own dialog, then the dialog kinds a screen may use.
     const Case cases[] = {
-        {"receipt picker", "Kovani", "ReceiptPicker {", "pick"},
-        {"open file", "QtQuick.Dialogs", "FileDialog {", "open"},
-        {"save file", "QtQuick.Dialogs", "FileDialog { fileMode: FileDialog.SaveFile;", "open"},
-        {"folder", "QtQuick.Dialogs", "FolderDialog {", "open"},
+        {"receipt picker", "Kovani", "ReceiptPicker {", "pick", ""},
+        // Made before the host is in the window, as the rig does, so they are told their window.
+        {"open file", "QtQuick.Dialogs", "FileDialog {", "open", "parentWindow: host.Window.window"},
+        {"save file", "QtQuick.Dialogs", "FileDialog { fileMode: FileDialog.SaveFile;", "open",
+         "parentWindow: host.Window.window"},
+        {"folder", "QtQuick.Dialogs", "FolderDialog {", "open", "parentWindow: host.Window.window"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,8 +111,9 @@ TEST(QmlModules, EveryFileDialogTheAppCanOpenOpens)
         QTemporaryDir folder;
         QFile file(folder.filePath(QStringLiteral("Host.qml")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("import QtQuick\nimport %1\nItem {\n  property alias dialog: dialog\n  %2 id: dialog }\n}\n")
-                       .arg(QString::fromLatin1(c.import), QString::fromLatin1(c.type))
+        file.write(QStringLiteral("import QtQuick\nimport %1\nItem {\n  id: host\n  property alias dialog: dialog\n"
+                                  "  %2 id: dialog; %3 }\n}\n")
+                       .arg(QString::fromLatin1(c.import), QString::fromLatin1(c.type), QString::fromLatin1(c.extra))
                        .toUtf8());
         file.close();
         QQuickItem *host = rig.loadUrl(QUrl::fromLocalFile(file.fileName()));
