@@ -4,18 +4,20 @@
 #include "pdf_report.h"
 #include "pdf_report_assets.h"
 
-QtPdfReportMaker::QtPdfReportMaker(QString assetRoot) : m_assetRoot(std::move(assetRoot)) {}
+#include <QtConcurrent/QtConcurrentRun>
 
-std::optional<QByteArray> QtPdfReportMaker::build(const PdfReportInput &input) const
-{
-    // Loaded for every report, so a font that went missing fails this export rather than an old one.
-    const std::optional<PdfReportAssets> assets = loadPdfReportAssets(m_assetRoot);
-    if (!assets)
-        return std::nullopt;
-    return buildPdfReport(*assets, input);
-}
+#include <qcoro/qcorofuture.h>
+
+QtPdfReportMaker::QtPdfReportMaker(QString assetRoot) : m_assetRoot(std::move(assetRoot)) {}
 
 QCoro::Task<std::optional<QByteArray>> QtPdfReportMaker::make(PdfReportInput input)
 {
-    co_return build(input);
+    // The fonts are registered on the calling thread; the drawing, seconds for a long report,
+    // runs on a worker so that a window stays responsive meanwhile. A painter on a PDF writer
+    // may work on any thread.
+    std::optional<PdfReportAssets> assets = loadPdfReportAssets(m_assetRoot);
+    if (!assets)
+        co_return std::nullopt;
+    co_return co_await QtConcurrent::run(
+        [assets = std::move(*assets), input = std::move(input)] { return buildPdfReport(assets, input); });
 }

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-// Makes export reports with the bundled assets and Qt's PDF writer.
+// Makes export reports with the bundled assets and Qt's PDF writer, drawn on a worker thread.
 class QtPdfReportMaker final : public PdfReportMaker
 {
 public:
@@ -16,7 +16,5 @@ public:
     [[nodiscard]] QCoro::Task<std::optional<QByteArray>> make(PdfReportInput input) override;
 
 private:
-    [[nodiscard]] std::optional<QByteArray> build(const PdfReportInput &input) const;
-
     QString m_assetRoot;
 };

@@ -54,7 +54,10 @@ UiRig::UiRig(QSize size, const QString &apiBase) : clock(Instant::parse(u"2026-1
     lock = std::make_unique<AppLockGate>(auth.get(), &clock);
     theme.setReduceMotion(true);
     theme.setMode(AppTheme::Light);
+    reminders = std::make_unique<Reminders>(&prefs, &notifier, &clock);
+    reminders->init();
     context = std::make_unique<AppContext>(*services, *lock, theme, QStringList());
+    context->setReminders(reminders.get());
     engine = std::make_unique<QQmlEngine>();
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     context->installInto(*engine);

@@ -6,8 +6,10 @@
 #include "app_services/app_services.h"
 #include "context/app_context.h"
 #include "fake_biometrics.h"
+#include "fake_notifier.h"
 #include "finance/finance_store.h"
 #include "persistence/memory_preference_store.h"
+#include "reminders/reminders.h"
 #include "security/app_lock_gate.h"
 #include "security/memory_secret_store.h"
 #include "sync/sync_service.h"
@@ -83,6 +85,8 @@ public:
     std::unique_ptr<SyncService> sync;
     std::unique_ptr<AppServices> services;
     std::unique_ptr<AppLockGate> lock;
+    FakeNotifier notifier;
+    std::unique_ptr<Reminders> reminders;
     AppTheme theme;
     std::unique_ptr<AppContext> context;
     std::unique_ptr<QQmlEngine> engine;
