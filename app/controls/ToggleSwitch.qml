@@ -20,7 +20,6 @@ AbstractButton {
     Accessible.checkable: true
     Accessible.checked: on
     onClicked: root.toggledTo(!root.on)
-    Keys.onSpacePressed: root.toggledTo(!root.on)
     Keys.onReturnPressed: root.toggledTo(!root.on)
 
     background: Rectangle {

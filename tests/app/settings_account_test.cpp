@@ -153,8 +153,10 @@ TEST_F(SettingsAccount, BothLayoutsAndTheirDialogs)
     for (const QSize size : {QSize(1240, 820), QSize(800, 820)}) {
         rig.resize(size);
         for (const Dialog &d : dialogs) {
-            openDialog(d.opener, d.field);
+            QQuickItem *field = openDialog(d.opener, d.field);
             // Asking with nothing typed shows the field's message, and the dialog stays.
+            field->setProperty("text", QString());
+            rig.type(field, QString());
             QTest::keyClick(&rig.window, Qt::Key_Return);
             rig.settle(100);
             rig.shotThemes(QStringLiteral("%1-%2").arg(d.shot).arg(size.width()));
@@ -251,4 +253,54 @@ TEST_F(SettingsAccount, DeletingTheAccount)
     ASSERT_TRUE(QTest::qWaitFor([&] { return rig.auth->status() == AuthStatus::signedOut; }, 20000));
     EXPECT_FALSE(rig.store->hasWallet());
     EXPECT_NE(loginStatus(QStringLiteral("password1")), 200);
+}
+
+TEST_F(SettingsAccount, SecurityRowsAbsentWithoutVerification)
+{
+    rig.biometrics.setAvailable(false);
+    openSettings();
+    EXPECT_FALSE(rig.find(QStringLiteral("biometricRow")));
+    EXPECT_FALSE(rig.find(QStringLiteral("appLockRow")));
+    EXPECT_TRUE(rig.find(QStringLiteral("changePasswordRow")));
+}
+
+// The lock asks for verification first: a cancelled prompt leaves it off with the message, a
+// passed one turns it on. Biometric sign-in checks the password with the service.
+TEST_F(SettingsAccount, SecuritySwitchesFollowTheSession)
+{
+    rig.biometrics.setAvailable(true);
+    openSettings();
+    QSignalSpy toasts(rig.context->toasts(), &ToastCenter::toastRequested);
+    QQuickItem *lockSwitch = rig.find(QStringLiteral("appLockRowSwitch"));
+    ASSERT_TRUE(lockSwitch);
+
+    rig.biometrics.queue(false);
+    rig.click(lockSwitch);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !toasts.isEmpty(); }, 5000));
+    EXPECT_EQ(toasts.last().first().toString(), QStringLiteral("Biometric confirmation did not work. The lock stays off."));
+    EXPECT_FALSE(rig.auth->appLockEnabled());
+    EXPECT_FALSE(lockSwitch->property("on").toBool());
+
+    rig.biometrics.queue(true);
+    rig.click(lockSwitch);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.auth->appLockEnabled(); }, 5000));
+    rig.settle();
+    EXPECT_TRUE(lockSwitch->property("on").toBool());
+
+    QQuickItem *field = openDialog(QStringLiteral("biometricRowSwitch"), QStringLiteral("confirmPasswordField"));
+    rig.type(field, QStringLiteral("wrong-password"));
+    rig.clickText(QStringLiteral("Turn on"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !bannerText().isEmpty(); }, 20000));
+    EXPECT_FALSE(rig.auth->biometricLogin());
+    rig.shotThemes(QStringLiteral("settings-biometric-refused-1240"));
+    field->setProperty("text", QString());
+    rig.type(field, QStringLiteral("password1"));
+    rig.clickText(QStringLiteral("Turn on"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.auth->biometricLogin(); }, 20000));
+    rig.settle(300);
+    EXPECT_FALSE(dialogShown(QStringLiteral("confirmPasswordField")));
+    EXPECT_TRUE(rig.find(QStringLiteral("biometricRowSwitch"))->property("on").toBool());
+
+    rig.click(rig.find(QStringLiteral("biometricRowSwitch")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.auth->biometricLogin(); }, 5000));
 }

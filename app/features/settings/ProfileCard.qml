@@ -24,33 +24,9 @@ Rectangle {
             implicitWidth: 64
             implicitHeight: 60
 
-        Rectangle {
-            width: 60
-            height: 60
-            radius: 30
-            clip: true
-            gradient: Gradient {
-                GradientStop { position: 0; color: Theme.brand }
-                GradientStop { position: 1; color: Theme.brandDeep }
+            UserAvatar {
+                radius: 30
             }
-
-            Text {
-                anchors.centerIn: parent
-                visible: App.session.avatarSource === ""
-                text: App.session.initials
-                color: "white"
-                font.family: Theme.displayFont
-                font.pixelSize: 22
-                font.weight: Font.Bold
-            }
-
-            Image {
-                anchors.fill: parent
-                visible: App.session.avatarSource !== ""
-                source: App.session.avatarSource
-                fillMode: Image.PreserveAspectCrop
-            }
-        }
 
             RoundIconButton {
                 objectName: "changePhotoButton"

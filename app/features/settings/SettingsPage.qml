@@ -53,6 +53,12 @@ Item {
         id: exportSheet
     }
 
+    ProfilePhotoSheet {
+        id: photoSheet
+
+        objectName: "photoSheet"
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.background
@@ -100,6 +106,7 @@ Item {
                     ProfileCard {
                         Layout.fillWidth: true
                         onEditName: nameDialog.open()
+                        onChangePhoto: photoSheet.open()
                     }
 
                     SyncCard {

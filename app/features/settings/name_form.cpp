@@ -2,7 +2,7 @@
 #include "name_form.h"
 
 #include "account/auth_store.h"
-#include "auth_validation.h"
+#include "context/auth_validation.h"
 #include "context/account_session.h"
 
 NameForm::NameForm(QObject *parent) : AuthForm(parent), m_name(new FormField(this)) {}

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "auth_form.h"
-#include "form_field.h"
+#include "context/auth_form.h"
+#include "context/form_field.h"
 
 // The "Your name" dialog: the name is checked here, the dialog closes, and the service's
 // refusal arrives afterwards as an error toast rather than a banner.

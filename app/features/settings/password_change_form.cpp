@@ -2,7 +2,7 @@
 #include "password_change_form.h"
 
 #include "account/auth_store.h"
-#include "auth_validation.h"
+#include "context/auth_validation.h"
 
 PasswordChangeForm::PasswordChangeForm(QObject *parent)
     : AuthForm(parent), m_current(new FormField(this)), m_next(new FormField(this))

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "auth_form.h"
-#include "form_field.h"
+#include "context/auth_form.h"
+#include "context/form_field.h"
 
 // The "Change password" dialog. The session signs itself out once the service took the new
 // password, and the service ends the sessions of the account's other devices.

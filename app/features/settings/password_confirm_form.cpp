@@ -3,7 +3,7 @@
 
 #include "account/auth_store.h"
 #include "app_services/app_services.h"
-#include "auth_validation.h"
+#include "context/auth_validation.h"
 #include "context/app_context.h"
 
 #include <QQmlEngine>

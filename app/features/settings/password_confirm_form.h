@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "auth_form.h"
-#include "form_field.h"
+#include "context/auth_form.h"
+#include "context/form_field.h"
 
 // A dialog whose one field is the account's password and whose one action the service checks
 // it for: deleting the account, or turning biometric sign-in on.
