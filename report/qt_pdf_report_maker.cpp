@@ -8,7 +8,16 @@
 
 #include <qcoro/qcorofuture.h>
 
-QtPdfReportMaker::QtPdfReportMaker(QString assetRoot) : m_assetRoot(std::move(assetRoot)) {}
+QtPdfReportMaker::QtPdfReportMaker(QString assetRoot)
+    : m_assetRoot(std::move(assetRoot)), m_worker(std::make_unique<QThreadPool>())
+{
+    m_worker->setMaxThreadCount(1);
+}
+
+QtPdfReportMaker::~QtPdfReportMaker()
+{
+    m_worker->waitForDone();
+}
 
 QCoro::Task<std::optional<QByteArray>> QtPdfReportMaker::make(PdfReportInput input)
 {
@@ -18,6 +27,6 @@ QCoro::Task<std::optional<QByteArray>> QtPdfReportMaker::make(PdfReportInput inp
     std::optional<PdfReportAssets> assets = loadPdfReportAssets(m_assetRoot);
     if (!assets)
         co_return std::nullopt;
-    co_return co_await QtConcurrent::run(
+    co_return co_await QtConcurrent::run(m_worker.get(),
         [assets = std::move(*assets), input = std::move(input)] { return buildPdfReport(assets, input); });
 }

@@ -30,7 +30,7 @@ protected:
 
     QObject *runner() const
     {
-        return rig.window.contentItem()->findChild<QObject *>(QStringLiteral("exportRunner"));
+        return rig.findObject(QStringLiteral("exportRunner"));
     }
 
     // Starts the export of a period row and answers the save question with `path`.

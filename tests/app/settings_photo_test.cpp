@@ -44,7 +44,7 @@ protected:
 
     QQuickItem *openCrop(const QString &path)
     {
-        QMetaObject::invokeMethod(rig.window.contentItem()->findChild<QObject *>(QStringLiteral("photoSheet")), "crop",
+        QMetaObject::invokeMethod(rig.findObject(QStringLiteral("photoSheet")), "crop",
                                   Q_ARG(QVariant, QUrl::fromLocalFile(path)));
         rig.settle(500);
         return rig.find(QStringLiteral("avatarCropper"));

@@ -44,7 +44,7 @@ TEST_F(SettingsReminder, SwitchAndTimeScheduleNotifications)
 
     rig.click(rig.find(QStringLiteral("reminderTimeRow")));
     rig.settle(300);
-    QObject *picker = rig.window.contentItem()->findChild<QObject *>(QStringLiteral("reminderTimePicker"));
+    QObject *picker = rig.findObject(QStringLiteral("reminderTimePicker"));
     ASSERT_TRUE(picker);
     EXPECT_EQ(picker->property("hour").toInt(), 21);
     picker->setProperty("hour", 7);

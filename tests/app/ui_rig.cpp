@@ -10,6 +10,8 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -192,6 +194,22 @@ QQuickItem *UiRig::findText(const QString &text) const
 QQuickItem *UiRig::find(const QString &objectName) const
 {
     return findItem(window.contentItem(), [&](QQuickItem *item) { return item->objectName() == objectName; });
+}
+
+QObject *UiRig::findObject(const QString &objectName) const
+{
+    // Popups and view models are QObject children of the item they are declared in; items
+    // are found through the visual tree.
+    const std::function<QObject *(QQuickItem *)> search = [&](QQuickItem *item) -> QObject * {
+        if (QObject *found = item->findChild<QObject *>(objectName))
+            return found;
+        for (QQuickItem *child : item->childItems()) {
+            if (QObject *found = search(child))
+                return found;
+        }
+        return nullptr;
+    };
+    return search(window.contentItem());
 }
 
 QObject *UiRig::singleton(const QString &name)

@@ -61,6 +61,9 @@ public:
     [[nodiscard]] QQuickItem *findText(const QString &text) const;
     // The first visible item with this objectName, or null.
     [[nodiscard]] QQuickItem *find(const QString &objectName) const;
+    // Any object with this objectName under the window, visible or not, items or not (a popup,
+    // a view model), or null.
+    [[nodiscard]] QObject *findObject(const QString &objectName) const;
     // A singleton of the app module by name ("Nav"), including those written in QML.
     QObject *singleton(const QString &name);
     // Scrolls every list or page around the item so that it lies inside the window.

@@ -44,7 +44,8 @@ int ReminderSettings::minute() const
 
 QString ReminderSettings::timeText() const
 {
-    return QLocale().toString(QTime(hour(), minute()), QLocale::ShortFormat);
+    // The same hour-and-minute form as the rest of the page ("9:00 PM").
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(QTime(hour(), minute()), QStringLiteral("h:mm AP"));
 }
 
 void ReminderSettings::setEnabled(bool on)
