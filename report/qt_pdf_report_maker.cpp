@@ -8,6 +8,19 @@
 
 #include <qcoro/qcorofuture.h>
 
+namespace {
+
+// Outside the coroutine: GCC 12 destroys a lambda's captures twice when the lambda is a
+// temporary of a co_await expression.
+QFuture<std::optional<QByteArray>> drawOn(QThreadPool *worker, PdfReportAssets assets, PdfReportInput input)
+{
+    return QtConcurrent::run(worker, [assets = std::move(assets), input = std::move(input)] {
+        return buildPdfReport(assets, input);
+    });
+}
+
+} // namespace
+
 QtPdfReportMaker::QtPdfReportMaker(QString assetRoot)
     : m_assetRoot(std::move(assetRoot)), m_worker(std::make_unique<QThreadPool>())
 {
@@ -27,6 +40,6 @@ QCoro::Task<std::optional<QByteArray>> QtPdfReportMaker::make(PdfReportInput inp
     std::optional<PdfReportAssets> assets = loadPdfReportAssets(m_assetRoot);
     if (!assets)
         co_return std::nullopt;
-    co_return co_await QtConcurrent::run(m_worker.get(),
-        [assets = std::move(*assets), input = std::move(input)] { return buildPdfReport(assets, input); });
+    QFuture<std::optional<QByteArray>> drawing = drawOn(m_worker.get(), std::move(*assets), std::move(input));
+    co_return co_await drawing;
 }
