@@ -45,6 +45,10 @@ Button {
         }
     }
 
+    FocusRing {
+        controlRadius: 14
+    }
+
     background: Rectangle {
         radius: 14
         color: root.hovered ? Qt.rgba(root.ink.r, root.ink.g, root.ink.b, 0.06) : "transparent"

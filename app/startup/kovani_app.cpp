@@ -7,6 +7,7 @@
 #include "api/api_client.h"
 #include "app_services/app_services.h"
 #include "context/app_context.h"
+#include "controls/keyboard_activation.h"
 #include "finance/finance_store.h"
 #include "finance/ledger_session.h"
 #include "persistence/data_folder.h"
@@ -168,6 +169,7 @@ bool KovaniApp::loadRoot(QQuickWindow &window, QString *error)
     }
     item->setParentItem(window.contentItem());
     component.completeCreate();
+    KeyboardActivation::install(window);
     m_root = item;
     return true;
 }

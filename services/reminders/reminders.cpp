@@ -136,8 +136,12 @@ void Reminders::refresh(const FinanceStore &store, bool force)
     QString error;
     if (!replaceNotifications(times, &error)) {
         m_lastSignature.reset();
-        qWarning().noquote() << QStringLiteral("Reminders: could not schedule: ") + error;
+        if (m_reportedFailure != error)
+            qWarning().noquote() << QStringLiteral("Reminders: could not schedule: ") + error;
+        m_reportedFailure = error;
+        return;
     }
+    m_reportedFailure.reset();
 }
 
 bool Reminders::ensureNotifier(QString *error)

@@ -77,5 +77,7 @@ private:
     bool m_enabled = false;
     QTime m_time{21, 0};
     std::optional<QString> m_lastSignature;
+    // The scheduling failure last logged: each refresh retries, but says so once.
+    std::optional<QString> m_reportedFailure;
     bool m_notifierReady = false;
 };

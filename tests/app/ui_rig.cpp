@@ -2,6 +2,7 @@
 #include "ui_rig.h"
 
 #include "account/device_headers.h"
+#include "controls/keyboard_activation.h"
 #include "await_task.h"
 
 #include <QDir>
@@ -65,6 +66,7 @@ UiRig::UiRig(QSize size, const QString &apiBase) : clock(Instant::parse(u"2026-1
     context->installInto(*engine);
     window.resize(size);
     window.show();
+    KeyboardActivation::install(window);
 }
 
 UiRig::~UiRig()
