@@ -19,6 +19,7 @@ class AppTheme;
 class DismissedSubscriptions;
 class QQmlEngine;
 class Receipts;
+class Reminders;
 
 // Everything a screen reaches through the `App` singleton: the services, the session, sync,
 // the lock, the ledger's coarse state and clock, toasts, links and the build's settings.
@@ -66,6 +67,9 @@ public:
     // The subscriptions the user hid, one set for every screen that lists them (kept with the
     // ledger's preferences on this computer).
     [[nodiscard]] DismissedSubscriptions *dismissedSubscriptions() const { return m_dismissed; }
+    // The daily reminder; none where the program keeps no settings (self-test, most tests).
+    [[nodiscard]] Reminders *reminders() const { return m_reminders; }
+    void setReminders(Reminders *reminders) { m_reminders = reminders; }
 
     // Local "now" by the ledger's clock, for what QML resolves against it (a period's dates).
     [[nodiscard]] Q_INVOKABLE QDateTime now() const;
@@ -91,4 +95,5 @@ private:
     QStringList m_arguments;
     Receipts *m_receipts = nullptr;
     DismissedSubscriptions *m_dismissed;
+    Reminders *m_reminders = nullptr;
 };

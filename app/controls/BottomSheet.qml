@@ -6,12 +6,16 @@ import Kovani
 
 // A modal sheet that rises from the bottom of the window on the surface colour, with a drag
 // handle; a click on the dimmed page or Escape closes it. At most 640 px wide, centred.
+// Enter in a one-line field of the sheet, or Ctrl+Enter anywhere in it, asks for the sheet's
+// main action (submitted).
 Popup {
     id: root
 
     default property alias content: body.data
     // How much of the window's height the sheet may take.
     property real maxHeightRatio: 0.9
+
+    signal submitted
 
     parent: T.Overlay.overlay
     modal: true
@@ -53,6 +57,24 @@ Popup {
         id: body
 
         clip: true
+        // What a one-line field leaves: buttons act on Enter themselves, and a note takes it
+        // for a new line.
+        Keys.onReturnPressed: event => root.submitFromKeys(event)
+        Keys.onEnterPressed: event => root.submitFromKeys(event)
+    }
+
+    function submitFromKeys(event) {
+        if (event.modifiers & ~(Qt.ControlModifier | Qt.KeypadModifier)) {
+            event.accepted = false
+            return
+        }
+        root.submitted()
+    }
+
+    Shortcut {
+        sequences: ["Ctrl+Return", "Ctrl+Enter"]
+        enabled: root.opened
+        onActivated: root.submitted()
     }
 
     enter: Transition {

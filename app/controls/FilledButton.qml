@@ -50,6 +50,10 @@ Button {
         }
     }
 
+    FocusRing {
+        controlRadius: 14
+    }
+
     background: Rectangle {
         radius: 14
         color: root.enabled || !root.dimWhenDisabled ? root.fill : Qt.rgba(root.fill.r, root.fill.g, root.fill.b, 0.4)

@@ -23,7 +23,7 @@ RowLayout {
         implicitHeight: 44
         hoverEnabled: true
         Accessible.name: "Back"
-        ToolTip.visible: hovered
+        ToolTip.visible: hovered && visible
         ToolTip.delay: 400
         ToolTip.text: "Back"
         contentItem: Icon {

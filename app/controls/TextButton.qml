@@ -48,6 +48,10 @@ Button {
         }
     }
 
+    FocusRing {
+        controlRadius: 12
+    }
+
     background: Rectangle {
         radius: 12
         color: root.hovered && root.enabled ? Qt.rgba(root.ink.r, root.ink.g, root.ink.b, 0.08) : "transparent"

@@ -25,6 +25,10 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: text
 
+    FocusRing {
+        controlRadius: 12
+    }
+
     background: Rectangle {
         radius: 12
         color: root.hovered ? Theme.surfaceContainerHigh : Theme.surface

@@ -13,6 +13,10 @@ AbstractButton {
     Accessible.role: Accessible.CheckBox
     Accessible.checked: checked
 
+    FocusRing {
+        controlRadius: 8
+    }
+
     background: Rectangle {
         radius: 8
         color: root.checked ? Theme.primary : "transparent"

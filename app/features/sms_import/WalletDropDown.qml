@@ -17,18 +17,11 @@ ChoiceButton {
     dropDown: true
     onClicked: menu.open()
 
-    Popup {
+    DropDownPopup {
         id: menu
 
         y: root.height + 4
         width: Math.max(root.width, 240)
-        padding: 6
-
-        background: Rectangle {
-            radius: 14
-            color: Theme.surfaceContainerHigh
-            border.color: Theme.outlineVariant
-        }
 
         contentItem: Column {
             objectName: "walletMenu"

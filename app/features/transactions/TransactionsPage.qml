@@ -22,6 +22,13 @@ Item {
 
     readonly property bool wide: width >= 1000
 
+    // Puts the keyboard in the search field, as the search shortcut does.
+    function focusSearch() {
+        list.positionViewAtBeginning()
+        if (list.headerItem)
+            list.headerItem.focusSearch()
+    }
+
     Component.onCompleted: {
         if (initialCategoryId !== "")
             txModel.categoryIds = [initialCategoryId]
