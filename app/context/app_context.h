@@ -16,6 +16,7 @@
 class AppLockGate;
 class AppServices;
 class AppTheme;
+class DismissedSubscriptions;
 class QQmlEngine;
 class Receipts;
 class Reminders;
@@ -63,6 +64,9 @@ public:
     // The receipt photos; none when the data folder has no room for them (self-test, tests).
     [[nodiscard]] Receipts *receipts() const { return m_receipts; }
     void setReceipts(Receipts *receipts) { m_receipts = receipts; }
+    // The subscriptions the user hid, one set for every screen that lists them (kept with the
+    // ledger's preferences on this computer).
+    [[nodiscard]] DismissedSubscriptions *dismissedSubscriptions() const { return m_dismissed; }
     // The daily reminder; none where the program keeps no settings (self-test, most tests).
     [[nodiscard]] Reminders *reminders() const { return m_reminders; }
     void setReminders(Reminders *reminders) { m_reminders = reminders; }
@@ -90,5 +94,6 @@ private:
     BuildSettings *m_build;
     QStringList m_arguments;
     Receipts *m_receipts = nullptr;
+    DismissedSubscriptions *m_dismissed;
     Reminders *m_reminders = nullptr;
 };

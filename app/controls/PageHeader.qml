@@ -17,6 +17,8 @@ RowLayout {
     ToolButton {
         id: backButton
 
+        objectName: "pageBack"
+
         implicitWidth: 44
         implicitHeight: 44
         hoverEnabled: true

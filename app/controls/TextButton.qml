@@ -55,6 +55,8 @@ Button {
     background: Rectangle {
         radius: 12
         color: root.hovered && root.enabled ? Qt.rgba(root.ink.r, root.ink.g, root.ink.b, 0.08) : "transparent"
+        border.width: root.visualFocus ? 2 : 0
+        border.color: Theme.primary
     }
 
     HoverHandler {

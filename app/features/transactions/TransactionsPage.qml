@@ -50,11 +50,12 @@ Item {
         color: Theme.background
     }
 
-    SettingsHeader {
+    PageHeader {
         id: titleBar
 
         visible: root.title !== ""
         title: root.title
+        onBack: Nav.pop()
         height: visible ? implicitHeight : 0
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
     }
