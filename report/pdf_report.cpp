@@ -274,9 +274,9 @@ void ReportDrawing::addCategories()
     addHeading(QStringLiteral("Spending by category"), QStringLiteral("Refunds taken off; investments not included"));
     ReportTable &table = newTable({{QStringLiteral("Category"), 3, 0, false},
                                    {QStringLiteral("Share of spending"), 4, 0, false},
-                                   {QStringLiteral("Share"), 0, 42, true},
-                                   {QStringLiteral("No."), 0, 30, true},
-                                   {QStringLiteral("Amount"), 0, 84, true}});
+                                   {QStringLiteral("Share"), 0, 42, true, true},
+                                   {QStringLiteral("No."), 0, 30, true, true},
+                                   {QStringLiteral("Amount"), 0, 84, true, true}});
     qint64 counted = 0;
     for (const PdfReportContent::CategoryRow &row : m_content.categories()) {
         const QColor color = categoryColor(row.categoryId);
@@ -333,11 +333,11 @@ void ReportDrawing::addBuckets()
 void ReportDrawing::addTransactions()
 {
     addHeading(QStringLiteral("Transactions"), QStringLiteral("Oldest first"));
-    ReportTable &table = newTable({{QStringLiteral("Date"), 0, 66, false},
+    ReportTable &table = newTable({{QStringLiteral("Date"), 0, 0, false, true},
                                    {QStringLiteral("Payee"), 3.2, 0, false},
-                                   {QStringLiteral("Category"), 2.4, 0, false},
+                                   {QStringLiteral("Category"), 0, 0, false, true},
                                    {QStringLiteral("Type"), 1.7, 0, false},
-                                   {QStringLiteral("Amount"), 0, 80, true}});
+                                   {QStringLiteral("Amount"), 0, 80, true, true}});
     for (const Transaction &t : m_content.transactions()) {
         const bool investment = Categories::byId(t.categoryId).isInvestment;
         QColor color = C::ink;

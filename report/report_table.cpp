@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "report_table.h"
 
+#include <cmath>
+
 namespace {
 constexpr qreal kPadX = 7;
 constexpr qreal kPadY = 5;
@@ -13,23 +15,62 @@ constexpr qreal kTotalRule = 0.8;
 ReportTable::ReportTable(const ReportStyle &style, QList<Column> columns, qreal width)
     : m_style(style),
       m_columns(std::move(columns)),
+      m_width(width),
       m_cellFont(style.body(8.5)),
       m_totalFont(style.body(8.5, QFont::Bold)),
       m_headerFont(style.body(6.8, QFont::Bold, 0.6))
 {
-    qreal fixed = 0, flex = 0;
-    for (const Column &c : m_columns) {
-        fixed += c.width;
-        flex += c.flex;
+}
+
+qreal ReportTable::cellWidth(const Cell &cell, const QFont &font) const
+{
+    qreal widest = 0;
+    for (const QString &line : cell.text.split(u'\n'))
+        widest = std::max(widest, m_style.width(font, line));
+    return widest + (cell.dot ? kDot + kDotGap : 0);
+}
+
+void ReportTable::layOut()
+{
+    QList<qreal> wanted;
+    for (qsizetype i = 0; i < m_columns.size(); ++i) {
+        const Column &c = m_columns.at(i);
+        qreal w = c.width;
+        if (c.fit) {
+            qreal text = m_style.width(m_headerFont, c.title.toUpper());
+            for (const Row &row : std::as_const(m_rows)) {
+                if (i < row.cells.size())
+                    text = std::max(text, cellWidth(row.cells.at(i), row.total ? m_totalFont : m_cellFont));
+            }
+            // A point to spare: measuring and drawing may round differently.
+            w = std::max(w, std::ceil(text) + 1 + 2 * kPadX);
+        }
+        wanted.append(w);
     }
-    const qreal perFlex = flex > 0 ? std::max<qreal>(0, width - fixed) / flex : 0;
+    qreal fixed = 0, flex = 0;
+    for (qsizetype i = 0; i < m_columns.size(); ++i) {
+        if (m_columns.at(i).flex > 0)
+            flex += m_columns.at(i).flex;
+        else
+            fixed += wanted.at(i);
+    }
+    const qreal perFlex = flex > 0 ? std::max<qreal>(0, m_width - fixed) / flex : 0;
+    m_lefts.clear();
+    m_widths.clear();
     qreal x = 0;
-    for (const Column &c : m_columns) {
-        const qreal w = c.flex > 0 ? c.flex * perFlex : c.width;
+    for (qsizetype i = 0; i < m_columns.size(); ++i) {
+        const qreal w = m_columns.at(i).flex > 0 ? m_columns.at(i).flex * perFlex : wanted.at(i);
         m_lefts.append(x);
         m_widths.append(w);
         x += w;
     }
+    for (Row &row : m_rows)
+        row.height = rowHeight(row.cells, row.total ? m_totalFont : m_cellFont) + (row.total ? kTotalRule : 0);
+}
+
+qreal ReportTable::innerWidth(qsizetype column, const Cell &cell) const
+{
+    return m_widths.at(column) - 2 * kPadX - (cell.dot ? kDot + kDotGap : 0);
 }
 
 qreal ReportTable::rowHeight(const QList<Cell> &cells, const QFont &font) const
@@ -41,22 +82,38 @@ qreal ReportTable::rowHeight(const QList<Cell> &cells, const QFont &font) const
             continue;
         if (m_columns.at(i).right)
             continue; // one line, see drawRow
-        const qreal inner = m_widths.at(i) - 2 * kPadX - (c.dot ? kDot + kDotGap : 0);
-        height = std::max(height, m_style.wrappedHeight(font, c.text, inner));
+        height = std::max(height, m_style.wrappedHeight(font, c.text, innerWidth(i, c)));
     }
     return height + 2 * kPadY;
 }
 
+bool ReportTable::wrapsAnyCell() const
+{
+    for (const Row &row : m_rows) {
+        const QFont &font = row.total ? m_totalFont : m_cellFont;
+        const qreal line = m_style.metrics(font).height();
+        for (qsizetype i = 0; i < row.cells.size() && i < m_columns.size(); ++i) {
+            const Cell &c = row.cells.at(i);
+            if (c.text.isEmpty())
+                continue;
+            // A figure is set smaller rather than broken (see drawRow): that counts too.
+            if (m_columns.at(i).right ? m_style.width(font, c.text) > innerWidth(i, c) + kPadX
+                                      : m_style.wrappedHeight(font, c.text, innerWidth(i, c))
+                                            > line * qreal(c.text.count(u'\n') + 1) + 0.5)
+                return true;
+        }
+    }
+    return false;
+}
+
 void ReportTable::addRow(QList<Cell> cells)
 {
-    const qreal height = rowHeight(cells, m_cellFont);
-    m_rows.append({std::move(cells), false, height});
+    m_rows.append({std::move(cells), false, 0});
 }
 
 void ReportTable::addTotalRow(QList<Cell> cells)
 {
-    const qreal height = rowHeight(cells, m_totalFont) + kTotalRule;
-    m_rows.append({std::move(cells), true, height});
+    m_rows.append({std::move(cells), true, 0});
 }
 
 void ReportTable::drawHeader(QPainter &p, const QRectF &rect) const
@@ -128,8 +185,9 @@ void ReportTable::drawRow(QPainter &p, const QRectF &rect, const Row &row, bool 
     }
 }
 
-void ReportTable::appendTo(ReportPages &pages, qreal spaceBefore) const
+void ReportTable::appendTo(ReportPages &pages, qreal spaceBefore)
 {
+    layOut();
     const qreal headerHeight = m_style.metrics(m_headerFont).height() + 2 * kPadY + 2;
     const int header = pages.add({headerHeight, spaceBefore, !m_rows.isEmpty(), -1,
                                   [this](QPainter &p, const QRectF &r) { drawHeader(p, r); }});

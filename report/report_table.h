@@ -22,6 +22,9 @@ public:
         qreal flex = 0;  // share of the width left after the fixed columns
         qreal width = 0; // fixed width in points, when flex is 0
         bool right = false;
+        // As wide as its widest text (heading, cells, total) as measured in the table's fonts,
+        // so that a date, an amount or a category name never breaks; `width` is the least.
+        bool fit = false;
     };
 
     // A category's mark in front of the text, or a share bar in place of text.
@@ -44,9 +47,16 @@ public:
     void addRow(QList<Cell> cells);
     void addTotalRow(QList<Cell> cells);
 
-    // The header row and every row, as blocks; the first keeps the table's heading
-    // company rather than being left alone at the bottom of a page.
-    void appendTo(ReportPages &pages, qreal spaceBefore = 0) const;
+    // Sizes the columns to the rows added, then adds the header row and every row as blocks;
+    // the first keeps the table's heading company rather than being left alone at the bottom
+    // of a page.
+    void appendTo(ReportPages &pages, qreal spaceBefore = 0);
+
+    // Whether the text of any cell takes more lines than it holds, or a figure is set smaller
+    // to fit (after appendTo).
+    [[nodiscard]] bool wrapsAnyCell() const;
+    // Column widths in points (after appendTo).
+    [[nodiscard]] QList<qreal> columnWidths() const { return m_widths; }
 
 private:
     struct Row
@@ -55,12 +65,16 @@ private:
         bool total = false;
         qreal height = 0;
     };
+    void layOut();
+    [[nodiscard]] qreal cellWidth(const Cell &cell, const QFont &font) const;
+    [[nodiscard]] qreal innerWidth(qsizetype column, const Cell &cell) const;
     [[nodiscard]] qreal rowHeight(const QList<Cell> &cells, const QFont &font) const;
     void drawRow(QPainter &p, const QRectF &rect, const Row &row, bool shaded) const;
     void drawHeader(QPainter &p, const QRectF &rect) const;
 
     const ReportStyle &m_style;
     QList<Column> m_columns;
+    qreal m_width;
     QList<qreal> m_lefts;
     QList<qreal> m_widths;
     QList<Row> m_rows;

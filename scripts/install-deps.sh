@@ -1,25 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the Debian 12 packages the build and the tests need. Idempotent:
+# Installs the Debian 12 packages of scripts/debian-packages.txt. Idempotent:
 # packages already present are not fetched again, and apt runs only when
 # something is missing.
 set -euo pipefail
 
-PACKAGES=(
-  build-essential cmake ninja-build pkg-config
-  qt6-base-dev libqt6sql6-sqlite
-  qcoro-qt6-dev qtkeychain-qt6-dev
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
-  sqlite3 tzdata
-  libsodium-dev libqt6sql6-psql postgresql openssl
-  libboost-dev libcurl4-openssl-dev
-  poppler-utils
-  xvfb xauth
-  qt6-declarative-dev qt6-declarative-dev-tools
-  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
-  qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtquick-shapes
-  qml6-module-qtquick-dialogs qml6-module-qtqml qml6-module-qtqml-workerscript
-)
+# The one list of packages, shared with CMake's check of the QML modules (first field: the package).
+PACKAGES=()
+while read -r package _; do
+  case "$package" in ''|'#'*) continue ;; esac
+  PACKAGES+=("$package")
+done < "$(dirname "$0")/debian-packages.txt"
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -16,8 +16,10 @@
 class AppLockGate;
 class AppServices;
 class AppTheme;
+class DismissedSubscriptions;
 class QQmlEngine;
 class Receipts;
+class Reminders;
 
 // Everything a screen reaches through the `App` singleton: the services, the session, sync,
 // the lock, the ledger's coarse state and clock, toasts, links and the build's settings.
@@ -62,6 +64,12 @@ public:
     // The receipt photos; none when the data folder has no room for them (self-test, tests).
     [[nodiscard]] Receipts *receipts() const { return m_receipts; }
     void setReceipts(Receipts *receipts) { m_receipts = receipts; }
+    // The subscriptions the user hid, one set for every screen that lists them (kept with the
+    // ledger's preferences on this computer).
+    [[nodiscard]] DismissedSubscriptions *dismissedSubscriptions() const { return m_dismissed; }
+    // The daily reminder; none where the program keeps no settings (self-test, most tests).
+    [[nodiscard]] Reminders *reminders() const { return m_reminders; }
+    void setReminders(Reminders *reminders) { m_reminders = reminders; }
 
     // Local "now" by the ledger's clock, for what QML resolves against it (a period's dates).
     [[nodiscard]] Q_INVOKABLE QDateTime now() const;
@@ -86,4 +94,6 @@ private:
     BuildSettings *m_build;
     QStringList m_arguments;
     Receipts *m_receipts = nullptr;
+    DismissedSubscriptions *m_dismissed;
+    Reminders *m_reminders = nullptr;
 };

@@ -6,6 +6,8 @@ import Kovani
 
 // A modal sheet that rises from the bottom of the window on the surface colour, with a drag
 // handle; a click on the dimmed page or Escape closes it. At most 640 px wide (or maxWidth), centred.
+// Enter in a one-line field of the sheet, or Ctrl+Enter anywhere in it, asks for the sheet's
+// main action (submitted).
 Popup {
     id: root
 
@@ -14,6 +16,8 @@ Popup {
     property real maxHeightRatio: 0.9
     // A sheet with a wide table may take more.
     property real maxWidth: 640
+
+    signal submitted
 
     parent: T.Overlay.overlay
     modal: true
@@ -55,6 +59,24 @@ Popup {
         id: body
 
         clip: true
+        // What a one-line field leaves: buttons act on Enter themselves, and a note takes it
+        // for a new line.
+        Keys.onReturnPressed: event => root.submitFromKeys(event)
+        Keys.onEnterPressed: event => root.submitFromKeys(event)
+    }
+
+    function submitFromKeys(event) {
+        if (event.modifiers & ~(Qt.ControlModifier | Qt.KeypadModifier)) {
+            event.accepted = false
+            return
+        }
+        root.submitted()
+    }
+
+    Shortcut {
+        sequences: ["Ctrl+Return", "Ctrl+Enter"]
+        enabled: root.opened
+        onActivated: root.submitted()
     }
 
     enter: Transition {

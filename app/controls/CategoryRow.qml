@@ -30,6 +30,10 @@ AbstractButton {
         cursorShape: Qt.PointingHandCursor
     }
 
+    FocusRing {
+        controlRadius: root.radius
+    }
+
     background: Rectangle {
         radius: root.radius
         color: root.current ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.08)

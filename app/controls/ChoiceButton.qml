@@ -25,19 +25,15 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: text
 
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
+    FocusRing {
+        controlRadius: 12
+    }
 
     background: Rectangle {
         radius: 12
         color: root.hovered ? Theme.surfaceContainerHigh : Theme.surface
         border.width: root.warn ? 1.5 : 1
         border.color: root.warn ? Theme.warning : Theme.outlineVariant
-
-        FocusRing {
-            target: root
-            radius: 15
-        }
     }
 
     contentItem: Row {

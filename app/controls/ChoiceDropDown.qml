@@ -18,13 +18,11 @@ ChoiceButton {
     dropDown: true
     onClicked: menu.open()
 
-    Popup {
+    DropDownPopup {
         id: menu
 
         y: root.height + 4
         width: Math.max(root.width, 240)
-        padding: 6
-        focus: true
         // Opens on the current choice, so that the arrow keys start from it.
         onOpened: {
             for (let i = 0; i < root.choices.length; ++i) {
@@ -32,12 +30,6 @@ ChoiceButton {
                     list.currentIndex = i
             }
             list.positionViewAtIndex(list.currentIndex, ListView.Contain)
-        }
-
-        background: Rectangle {
-            radius: 14
-            color: Theme.surfaceContainerHigh
-            border.color: Theme.outlineVariant
         }
 
         contentItem: ListView {
@@ -65,8 +57,6 @@ ChoiceButton {
                 focus: ListView.isCurrentItem
                 text: modelData.label
                 Accessible.role: Accessible.MenuItem
-                Keys.onReturnPressed: clicked()
-                Keys.onEnterPressed: clicked()
                 onClicked: {
                     menu.close()
                     root.chosen(modelData.value)

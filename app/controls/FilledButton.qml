@@ -50,14 +50,13 @@ Button {
         }
     }
 
+    FocusRing {
+        controlRadius: 14
+    }
+
     background: Rectangle {
         radius: 14
         color: root.enabled || !root.dimWhenDisabled ? root.fill : Qt.rgba(root.fill.r, root.fill.g, root.fill.b, 0.4)
         opacity: root.down ? 0.85 : (root.hovered ? 0.93 : 1)
-
-        FocusRing {
-            target: root
-            radius: 17
-        }
     }
 }

@@ -2,18 +2,20 @@
 import QtQuick
 import Kovani
 
-// The outline a control shows while it has the keyboard focus (never on a mouse click).
-// Put it inside the control's background; it draws just outside the control's edge.
+// The mark of keyboard focus: a ring in the primary colour just outside the control it sits in,
+// while that control has focus from the keyboard (Tab, Shift+Tab, a shortcut) and not after a
+// click. Every control that Tab reaches and that marks no focus of its own holds one.
 Rectangle {
-    id: root
-
-    // The control whose focus it shows.
-    property Item target
+    // The control's corner radius; the ring follows it, 3 px further out.
+    property real controlRadius: 12
+    readonly property Item control: parent
 
     anchors.fill: parent
     anchors.margins: -3
+    radius: controlRadius + 3
     color: "transparent"
     border.width: 2
     border.color: Theme.primary
-    visible: target !== null && target.visualFocus === true
+    visible: control !== null && control.visualFocus === true
+    z: 100
 }

@@ -15,17 +15,15 @@ AbstractButton {
     Accessible.role: Accessible.CheckBox
     Accessible.name: text
     Accessible.checked: checked
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
     onClicked: picked(!checked)
 
     contentItem: Item {}
 
+    FocusRing {
+        controlRadius: 7
+    }
+
     background: Item {
-        FocusRing {
-            target: root
-            radius: 10
-        }
     }
 
     TickBox {

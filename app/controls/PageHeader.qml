@@ -17,11 +17,13 @@ RowLayout {
     ToolButton {
         id: backButton
 
+        objectName: "pageBack"
+
         implicitWidth: 44
         implicitHeight: 44
         hoverEnabled: true
         Accessible.name: "Back"
-        ToolTip.visible: hovered
+        ToolTip.visible: hovered && visible
         ToolTip.delay: 400
         ToolTip.text: "Back"
         contentItem: Icon {

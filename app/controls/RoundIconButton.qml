@@ -3,7 +3,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Kovani
 
-// A round icon-only button. Its tooltip also names it for screen readers; hovering and
+// A round icon-only button. Its tooltip also names it for screen readers, and goes with the
+// button when it hides (a tooltip outlives its item otherwise); hovering and
 // pressing wash it in the icon's own colour, which reads on any background (the black
 // receipt viewer bar included); it fades while it cannot act.
 AbstractButton {
@@ -21,7 +22,7 @@ AbstractButton {
     opacity: enabled ? 1 : 0.38
     Accessible.role: Accessible.Button
     Accessible.name: tooltip
-    ToolTip.visible: hovered && tooltip !== ""
+    ToolTip.visible: hovered && tooltip !== "" && visible
     ToolTip.text: tooltip
     ToolTip.delay: 500
 

@@ -48,14 +48,15 @@ Button {
         }
     }
 
+    FocusRing {
+        controlRadius: 12
+    }
+
     background: Rectangle {
         radius: 12
         color: root.hovered && root.enabled ? Qt.rgba(root.ink.r, root.ink.g, root.ink.b, 0.08) : "transparent"
-
-        FocusRing {
-            target: root
-            radius: 15
-        }
+        border.width: root.visualFocus ? 2 : 0
+        border.color: Theme.primary
     }
 
     HoverHandler {

@@ -13,19 +13,15 @@ AbstractButton {
     Accessible.role: Accessible.CheckBox
     Accessible.checked: checked
 
-    Keys.onReturnPressed: { toggle(); toggled() }
-    Keys.onEnterPressed: { toggle(); toggled() }
+    FocusRing {
+        controlRadius: 8
+    }
 
     background: Rectangle {
         radius: 8
         color: root.checked ? Theme.primary : "transparent"
         border.width: root.checked ? 0 : 2
         border.color: Theme.outline
-
-        FocusRing {
-            target: root
-            radius: 11
-        }
     }
 
     contentItem: Icon {

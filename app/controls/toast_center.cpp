@@ -28,3 +28,9 @@ void ToastCenter::show(const QString &message, int kind, const QString &icon, co
     Q_EMIT toastRequested(message, kind, icon.isEmpty() ? iconFor(kind) : icon, actionLabel, action,
                           durationMs(actionLabel));
 }
+
+void ToastCenter::showUntilReplaced(const QString &message, int kind, const QString &icon, const QString &actionLabel,
+                                    const QJSValue &action)
+{
+    Q_EMIT toastRequested(message, kind, icon.isEmpty() ? iconFor(kind) : icon, actionLabel, action, 0);
+}

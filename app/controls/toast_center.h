@@ -27,6 +27,10 @@ public:
 
     Q_INVOKABLE void show(const QString &message, int kind = Info, const QString &icon = {},
                           const QString &actionLabel = {}, const QJSValue &action = {});
+    // A message that stays until the user acts on it or another message replaces it, for an
+    // undo the user may need long after a few seconds (its duration is 0).
+    Q_INVOKABLE void showUntilReplaced(const QString &message, int kind, const QString &icon,
+                                       const QString &actionLabel, const QJSValue &action);
 
 Q_SIGNALS:
     void toastRequested(const QString &message, int kind, const QString &icon, const QString &actionLabel,

@@ -36,7 +36,11 @@ void ToastPresenter::present(const QString &message, int kind, const QString &ic
     m_action = action;
     m_durationMs = durationMs;
     ++m_serial;
-    m_timer.start(durationMs);
+    // 0: no time-out, the toast waits for its action or the next message.
+    if (durationMs > 0)
+        m_timer.start(durationMs);
+    else
+        m_timer.stop();
     Q_EMIT changed();
 }
 

@@ -13,7 +13,7 @@ AbstractButton {
     padding: 0
     Accessible.role: Accessible.Button
     Accessible.name: "Account and settings"
-    ToolTip.visible: hovered
+    ToolTip.visible: hovered && visible
     ToolTip.delay: 500
     ToolTip.text: "Account and settings"
 

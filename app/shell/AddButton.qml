@@ -16,9 +16,13 @@ AbstractButton {
     scale: pressed && !Theme.reduceMotion ? 0.9 : 1
     Accessible.role: Accessible.Button
     Accessible.name: "Add transaction"
-    ToolTip.visible: hovered
+    ToolTip.visible: hovered && visible
     ToolTip.delay: 400
-    ToolTip.text: "Add transaction"
+    ToolTip.text: "Add transaction · " + Shortcuts.newExpense + " expense, " + Shortcuts.newIncome + " income"
+
+    FocusRing {
+        controlRadius: root.size / 2
+    }
 
     Behavior on scale {
         enabled: !Theme.reduceMotion

@@ -17,18 +17,15 @@ AbstractButton {
     Accessible.role: Accessible.Button
     Accessible.name: text
     Accessible.description: detail
-    Keys.onReturnPressed: clicked()
-    Keys.onEnterPressed: clicked()
+
+    FocusRing {
+        controlRadius: 18
+    }
 
     background: Rectangle {
         radius: 18
         color: root.hovered ? Theme.surfaceContainerHigh : Theme.surface
         border.color: Theme.outlineVariant
-
-        FocusRing {
-            target: root
-            radius: 20
-        }
     }
 
     contentItem: RowLayout {

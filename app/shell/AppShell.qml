@@ -78,6 +78,17 @@ Item {
                 onAccountClicked: root.openSettings()
             }
 
+            // Before the section in the tab order, as it reads: at the top, beside the top bar.
+            AddButton {
+                id: addButton
+
+                objectName: "addButton"
+                visible: shell.wide
+                z: 1
+                anchors { top: parent.top; topMargin: 6; right: parent.right; rightMargin: 24 }
+                onClicked: root.showAddMenu()
+            }
+
             FadeOnChange {
                 objectName: "sectionFade"
                 key: shell.index
@@ -94,6 +105,8 @@ Item {
                     }
 
                     ActivitySection {
+                        id: activity
+
                         objectName: "activitySection"
                         shell: shell
                         onOpenTransaction: id => sheets.editTransaction(id)
@@ -109,15 +122,6 @@ Item {
                         shell: shell
                     }
                 }
-            }
-
-            AddButton {
-                id: addButton
-
-                objectName: "addButton"
-                visible: shell.wide
-                anchors { top: parent.top; topMargin: 6; right: parent.right; rightMargin: 24 }
-                onClicked: root.showAddMenu()
             }
         }
     }
@@ -142,5 +146,49 @@ Item {
         id: sheets
 
         objectName: "ledgerSheets"
+    }
+
+    // The main actions from the keyboard; a sheet or dialog in front holds them off.
+    Shortcut {
+        sequence: Shortcuts.newExpense
+        onActivated: shell.openAddChoice(ShellController.Expense)
+    }
+
+    Shortcut {
+        sequence: Shortcuts.newIncome
+        onActivated: shell.openAddChoice(ShellController.Income)
+    }
+
+    Shortcut {
+        sequence: Shortcuts.search
+        onActivated: {
+            shell.goTo(1)
+            activity.focusSearch()
+        }
+    }
+
+    Shortcut {
+        sequence: Shortcuts.settings
+        onActivated: root.openSettings()
+    }
+
+    Shortcut {
+        sequences: [Shortcuts.sections[0]]
+        onActivated: shell.goTo(0)
+    }
+
+    Shortcut {
+        sequences: [Shortcuts.sections[1]]
+        onActivated: shell.goTo(1)
+    }
+
+    Shortcut {
+        sequences: [Shortcuts.sections[2]]
+        onActivated: shell.goTo(2)
+    }
+
+    Shortcut {
+        sequences: [Shortcuts.sections[3]]
+        onActivated: shell.goTo(3)
     }
 }

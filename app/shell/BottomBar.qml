@@ -27,23 +27,10 @@ Rectangle {
         rows: 1
         columnSpacing: 0
 
+        // In reading order, which is also the order Tab takes: two sections, add, two sections.
         Repeater {
-            model: root.shell ? root.shell.sections : []
-
-            BottomBarItem {
-                required property var modelData
-                required property int index
-
-                label: modelData.label
-                icon: modelData.icon
-                selectedIcon: modelData.selectedIcon
-                selected: root.shell.index === index
-                Layout.column: index < 2 ? index : index + 1
-                Layout.preferredWidth: 1
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                onClicked: root.shell.goTo(index)
-            }
+            model: root.sectionsFrom(0, 2)
+            delegate: sectionItem
         }
 
         Item {
@@ -58,6 +45,36 @@ Rectangle {
                 size: 48
                 onClicked: root.addClicked()
             }
+        }
+
+        Repeater {
+            model: root.sectionsFrom(2, 4)
+            delegate: sectionItem
+        }
+    }
+
+    // The shell's sections `first` to `last` (not included), each with its place.
+    function sectionsFrom(first, last) {
+        const all = root.shell ? root.shell.sections : []
+        return all.map((section, index) => Object.assign({ section: index }, section)).slice(first, last)
+    }
+
+    Component {
+        id: sectionItem
+
+        BottomBarItem {
+            required property var modelData
+
+            label: modelData.label
+            iconName: modelData.icon
+            selectedIcon: modelData.selectedIcon
+            selected: root.shell.index === modelData.section
+            shortcut: Shortcuts.sections[modelData.section]
+            Layout.column: modelData.section < 2 ? modelData.section : modelData.section + 1
+            Layout.preferredWidth: 1
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            onClicked: root.shell.goTo(modelData.section)
         }
     }
 }

@@ -1,26 +1,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
+import QtQuick.Controls.Basic
 import Kovani
 
 // A section of the bottom bar: the icon above the label, in the primary colour with a larger
 // icon, a bold label and a gold bar while selected.
-Item {
+AbstractButton {
     id: root
 
     property string label
-    property string icon
-    property string selectedIcon: icon
+    property string iconName
+    property string selectedIcon: iconName
     property bool selected: false
-
-    signal clicked
+    // The keys that also choose it, named in its tooltip.
+    property string shortcut
 
     implicitWidth: 72
     implicitHeight: 64
+    text: label
     Accessible.role: Accessible.Button
     Accessible.name: label
     Accessible.checkable: true
     Accessible.checked: selected
     Accessible.onPressAction: root.clicked()
+    ToolTip.visible: hovered && shortcut !== "" && visible
+    ToolTip.delay: 500
+    ToolTip.text: Shortcuts.hint(label, shortcut)
+    hoverEnabled: true
+
+    FocusRing {
+        controlRadius: 16
+    }
 
     Column {
         anchors.centerIn: parent
@@ -28,7 +38,7 @@ Item {
 
         Icon {
             anchors.horizontalCenter: parent.horizontalCenter
-            name: root.selected ? root.selectedIcon : root.icon
+            name: root.selected ? root.selectedIcon : root.iconName
             filled: root.selected
             size: 24
             scale: root.selected ? 1.12 : 1

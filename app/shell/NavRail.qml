@@ -33,9 +33,10 @@ Rectangle {
                 required property int index
 
                 label: modelData.label
-                icon: modelData.icon
+                iconName: modelData.icon
                 selectedIcon: modelData.selectedIcon
                 selected: root.shell.index === index
+                shortcut: Shortcuts.sections[index]
                 Layout.alignment: Qt.AlignHCenter
                 onClicked: root.shell.goTo(index)
             }
@@ -47,7 +48,8 @@ Rectangle {
 
         RailButton {
             label: "Settings"
-            icon: "settings"
+            iconName: "settings"
+            shortcut: Shortcuts.settings
             Layout.alignment: Qt.AlignHCenter
             onClicked: root.settingsClicked()
         }

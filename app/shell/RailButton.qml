@@ -1,27 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 import QtQuick
+import QtQuick.Controls.Basic
 import Kovani
 
 // A section of the side rail: the icon above the label. Selected, it is filled with the brand
 // gradient and underlined in gold; otherwise it sits faded on the surface and rises a little
 // under the pointer.
-Item {
+AbstractButton {
     id: root
 
     property string label
-    property string icon
-    property string selectedIcon: icon
+    property string iconName
+    property string selectedIcon: iconName
     property bool selected: false
-
-    signal clicked
+    // The keys that also choose it, named in its tooltip.
+    property string shortcut
 
     implicitWidth: 80
     implicitHeight: 72
+    text: label
     Accessible.role: Accessible.Button
     Accessible.name: label
     Accessible.checkable: true
     Accessible.checked: selected
     Accessible.onPressAction: root.clicked()
+    ToolTip.visible: hovered && shortcut !== "" && visible
+    ToolTip.delay: 500
+    ToolTip.text: Shortcuts.hint(label, shortcut)
+    hoverEnabled: true
+
+    FocusRing {
+        controlRadius: 18
+    }
 
     Rectangle {
         id: face
@@ -55,7 +65,7 @@ Item {
 
             Icon {
                 anchors.horizontalCenter: parent.horizontalCenter
-                name: root.selected ? root.selectedIcon : root.icon
+                name: root.selected ? root.selectedIcon : root.iconName
                 filled: root.selected
                 size: 24
                 color: root.selected ? "white" : Theme.onSurfaceVariant

@@ -18,7 +18,7 @@ AbstractButton {
     padding: 0
     Accessible.role: Accessible.Button
     Accessible.name: App.sync.tooltip
-    ToolTip.visible: hovered
+    ToolTip.visible: hovered && visible
     ToolTip.delay: 400
     ToolTip.text: App.sync.tooltip
     onClicked: App.sync.syncNow()

@@ -7,6 +7,7 @@
 #include "api/api_client.h"
 #include "app_services/app_services.h"
 #include "context/app_context.h"
+#include "controls/keyboard_activation.h"
 #include "finance/finance_store.h"
 #include "finance/ledger_session.h"
 #include "persistence/data_folder.h"
@@ -120,6 +121,7 @@ std::unique_ptr<KovaniApp> KovaniApp::start(QQuickWindow &window, const Options 
     parts->appearance = std::make_unique<PlatformAppearance>(&parts->theme);
     parts->context = std::make_unique<AppContext>(*parts->services, *parts->lock, parts->theme, options.arguments);
     parts->context->setReceipts(parts->receipts.get());
+    parts->context->setReminders(parts->reminders.get());
 
     std::unique_ptr<KovaniApp> app(new KovaniApp(std::move(parts)));
     if (!app->loadRoot(window, error))
@@ -167,6 +169,7 @@ bool KovaniApp::loadRoot(QQuickWindow &window, QString *error)
     }
     item->setParentItem(window.contentItem());
     component.completeCreate();
+    KeyboardActivation::install(window);
     m_root = item;
     return true;
 }

@@ -77,6 +77,13 @@ void Reminders::storeTime()
     m_prefs->commit(std::move(batch));
 }
 
+bool Reminders::canNotify()
+{
+    QString error;
+    m_notifierReady = m_notifier && m_notifier->initialise(&error);
+    return m_notifierReady;
+}
+
 bool Reminders::setEnabled(bool on, const FinanceStore &store)
 {
     if (on) {
@@ -129,8 +136,12 @@ void Reminders::refresh(const FinanceStore &store, bool force)
     QString error;
     if (!replaceNotifications(times, &error)) {
         m_lastSignature.reset();
-        qWarning().noquote() << QStringLiteral("Reminders: could not schedule: ") + error;
+        if (m_reportedFailure != error)
+            qWarning().noquote() << QStringLiteral("Reminders: could not schedule: ") + error;
+        m_reportedFailure = error;
+        return;
     }
+    m_reportedFailure.reset();
 }
 
 bool Reminders::ensureNotifier(QString *error)

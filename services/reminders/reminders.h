@@ -42,6 +42,8 @@ public:
     // What the current notifications were scheduled for; none when they need scheduling again.
     [[nodiscard]] std::optional<QString> lastSignature() const { return m_lastSignature; }
 
+    // Whether the platform's notification service answers now; asks it again each time.
+    [[nodiscard]] bool canNotify();
     // Turning on first asks for permission to notify; when that is refused, gives false
     // and changes nothing.
     bool setEnabled(bool on, const FinanceStore &store);
@@ -75,5 +77,7 @@ private:
     bool m_enabled = false;
     QTime m_time{21, 0};
     std::optional<QString> m_lastSignature;
+    // The scheduling failure last logged: each refresh retries, but says so once.
+    std::optional<QString> m_reportedFailure;
     bool m_notifierReady = false;
 };

@@ -178,6 +178,41 @@ TEST_F(PdfReportTest, ALongLedgerRunsOverPagesWithHeaderAndPageNumbers)
     EXPECT_TRUE(pages.last().contains(QLatin1String("How Kovani counts")));
 }
 
+// The widest dates (two-digit days of every short month name), the longest category names and
+// the largest amounts keep to one line each: the columns are as wide as their widest text.
+TEST_F(PdfReportTest, DatesCategoriesAndAmountsNeverWrap)
+{
+    struct Row
+    {
+        int day;
+        TransactionType type;
+        const char *category;
+        const char *merchant;
+        qint64 amount;
+        const char *line; // the row as one line of text
+    };
+    const Row rows[] = {
+        {12, TransactionType::expense, "repairs", "Plumber", 999999999999,
+         "12 Dec 2026 Plumber Repairs & maintenance Spending −₹9,99,99,99,999.99"},
+        {28, TransactionType::expense, "electronics", "Laptop", 8888888888,
+         "28 Dec 2026 Laptop Electronics & gadgets Spending −₹8,88,88,888.88"},
+        {30, TransactionType::expense, "investments", "Fund", 4444444444,
+         "30 Dec 2026 Fund Investments & savings Invested −₹4,44,44,444.44"},
+        {31, TransactionType::income, "salary", "Employer", 999999999999,
+         "31 Dec 2026 Employer Salary Income ₹9,99,99,99,999.99"},
+    };
+    QList<Transaction> ledger;
+    for (const Row &r : rows)
+        ledger.append(tx(r.type, r.amount, r.category, r.merchant, local(2026, 12, r.day, 9)));
+    const QDateTime now(QDate(2026, 12, 31), QTime(20, 0), Qt::LocalTime);
+    const PdfReportInput input{QStringLiteral("INR"), now, QStringLiteral("This month"),
+                               PeriodSelection(ReportPeriod::thisMonth).range(now), ledger, QStringLiteral("Main")};
+    const QString text = PdfText::all(report(input, "report-widest.pdf"));
+    ASSERT_FALSE(text.isEmpty());
+    for (const Row &r : rows)
+        EXPECT_TRUE(text.contains(QString::fromUtf8(r.line))) << r.line << "\n" << text.toStdString();
+}
+
 TEST_F(PdfReportTest, MissingImagesAreLeftOutAndAMissingFontFailsTheReport)
 {
     QTemporaryDir root;

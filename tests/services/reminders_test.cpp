@@ -301,6 +301,9 @@ TEST_F(RemindersTest, SchedulingFailureIsRetriedOnTheNextRefresh)
     EXPECT_TRUE(reminders.setEnabled(true, *store)) << "the switch is on; only the scheduling failed";
     EXPECT_TRUE(reminders.enabled());
     EXPECT_EQ(reminders.lastSignature(), std::nullopt);
+    // Every refresh tries again (start-up refreshes several times) but the log says it once.
+    reminders.refresh(*store);
+    reminders.refresh(*store);
     EXPECT_EQ(log.lines(), QStringList{QStringLiteral("Reminders: could not schedule: service busy")});
 
     notifier.setScheduleFailure({});

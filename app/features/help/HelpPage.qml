@@ -22,6 +22,17 @@ ScrollPage {
         }
     }
 
+    QuestionSection {
+        width: root.contentWidth
+        title: "Keyboard"
+        icon: "keyboard"
+        questions: [{
+            question: "Which keys can I use?",
+            answer: Shortcuts.all.map(s => s.keys + ": " + s.action).join("\n")
+        }]
+        bottomPadding: 10
+    }
+
     SupportCard {
         width: root.contentWidth
     }

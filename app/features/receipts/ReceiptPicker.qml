@@ -11,6 +11,10 @@ Item {
     signal picked(var bytes)
 
     function pick() {
+        // The dialog looks for its window once, when created; a picker made before its sheet
+        // was in a window would otherwise never open (Qt Quick draws the dialog in that window
+        // where the desktop offers none).
+        dialog.parentWindow = root.Window.window
         dialog.open()
     }
 

@@ -12,13 +12,17 @@ AbstractButton {
     implicitWidth: 56
     implicitHeight: 56
     hoverEnabled: true
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     Accessible.name: "Receipt"
 
     ReceiptImage {
         id: image
 
         bytes: root.bytes
+    }
+
+    FocusRing {
+        controlRadius: 10
     }
 
     background: Rectangle {

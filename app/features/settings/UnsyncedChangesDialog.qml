@@ -18,6 +18,8 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(440, parent ? parent.width - 48 : 440)
     modal: true
+    // Takes the keyboard, so Escape closes this dialog and not the sheet below it.
+    focus: true
     padding: 24
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
     onAboutToShow: forced = false

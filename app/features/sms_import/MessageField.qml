@@ -29,23 +29,17 @@ Rectangle {
         anchors.fill: parent
         anchors.margins: 2
 
-        TextArea {
+        FormTextArea {
             id: area
 
             objectName: "messageField"
-            wrapMode: TextEdit.Wrap
             leftPadding: 14
             rightPadding: 14
             topPadding: 12
             bottomPadding: 12
-            color: Theme.onSurface
             placeholderText: root.placeholder
             placeholderTextColor: Theme.onSurfaceVariant
-            selectionColor: Theme.primaryContainer
-            selectedTextColor: Theme.onPrimaryContainer
-            font.family: Theme.bodyFont
             font.pixelSize: 14
-            background: null
             Accessible.name: "Message"
         }
     }

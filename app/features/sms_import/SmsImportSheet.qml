@@ -28,6 +28,13 @@ Item {
         sheet.close()
     }
 
+    function addTicked() {
+        if (sheetModel.add()) {
+            root._added = true
+            sheet.close()
+        }
+    }
+
     SmsImportSheetModel {
         id: sheetModel
     }
@@ -38,6 +45,10 @@ Item {
         objectName: "smsImportSheet"
         maxHeightRatio: 0.92
         onClosed: root.finished(root._added)
+        onSubmitted: if (sheetModel.canAdd) root.addTicked()
+        // Whatever opened it (a link, the add menu), it starts at its heading.
+        onAboutToShow: scroller.contentY = 0
+        onOpened: scroller.contentY = 0
 
         readonly property real room: (parent ? parent.height * maxHeightRatio : 700) - topPadding - bottomPadding
 
@@ -91,12 +102,7 @@ Item {
                     enabled: sheetModel.canAdd
                     iconName: "playlist_add"
                     anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 28; rightMargin: 28 }
-                    onClicked: {
-                        if (sheetModel.add()) {
-                            root._added = true
-                            sheet.close()
-                        }
-                    }
+                    onClicked: root.addTicked()
                 }
             }
         }

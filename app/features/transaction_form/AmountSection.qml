@@ -71,7 +71,7 @@ ColumnLayout {
         TextButton {
             visible: root.form.canUseTotal
             text: "= Use total"
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             implicitHeight: 36
             onClicked: root.form.useTotal()
         }
@@ -80,7 +80,7 @@ ColumnLayout {
             visible: root.form.canSplit
             text: "Split bill"
             iconName: "call_split"
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             implicitHeight: 36
             onClicked: root.splitRequested()
         }

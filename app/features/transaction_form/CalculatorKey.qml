@@ -3,7 +3,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Kovani
 
-// One operator key under the amount field; it never takes the keyboard from the field.
+// One operator key under the amount field: Tab reaches it, but a click leaves the keyboard in
+// the field.
 AbstractButton {
     id: root
 
@@ -12,11 +13,15 @@ AbstractButton {
     implicitWidth: 44
     implicitHeight: 36
     hoverEnabled: true
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     Accessible.name: tip
-    ToolTip.visible: hovered && tip !== ""
+    ToolTip.visible: hovered && tip !== "" && visible
     ToolTip.text: tip
     ToolTip.delay: 500
+
+    FocusRing {
+        controlRadius: 10
+    }
 
     background: Rectangle {
         radius: 10

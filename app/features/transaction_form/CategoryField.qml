@@ -45,7 +45,7 @@ ColumnLayout {
         implicitHeight: 56
         leftPadding: 12
         rightPadding: 12
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
         Accessible.role: Accessible.Button
         label: root.form.category.label
         iconName: root.form.category.icon

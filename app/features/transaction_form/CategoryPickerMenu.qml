@@ -4,23 +4,17 @@ import QtQuick.Controls.Basic
 import Kovani
 
 // The category drop-down's list: every category a user picks from, the chosen one marked.
-Popup {
+DropDownPopup {
     id: root
 
     required property TransactionFormModel form
 
-    height: Math.min(420, list.contentHeight + topPadding + bottomPadding)
-    padding: 6
-
-    background: Rectangle {
-        radius: 14
-        color: Theme.surfaceContainerHigh
-        border.color: Theme.outlineVariant
-    }
+    implicitHeight: Math.min(420, list.contentHeight + topPadding + bottomPadding)
 
     contentItem: ListView {
         id: list
 
+        objectName: "categoryList"
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}

@@ -13,9 +13,13 @@ AbstractButton {
     implicitHeight: 36
     implicitWidth: row.implicitWidth + 28
     hoverEnabled: true
-    focusPolicy: Qt.NoFocus
+    focusPolicy: Qt.TabFocus
     Accessible.role: Accessible.RadioButton
     Accessible.checked: selected
+
+    FocusRing {
+        controlRadius: 10
+    }
 
     background: Rectangle {
         radius: 10

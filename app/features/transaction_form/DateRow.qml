@@ -18,7 +18,7 @@ RowLayout {
         objectName: "dateButton"
         text: root.form.dateLabel
         iconName: "calendar_today"
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
         onClicked: root.pickRequested()
     }
 

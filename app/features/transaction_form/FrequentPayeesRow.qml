@@ -33,7 +33,7 @@ ColumnLayout {
             label: modelData.merchant
             iconName: modelData.icon
             iconColor: modelData.color
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             onClicked: root.form.chooseFrequent(index)
         }
     }

@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Kovani
 
-// "Note (optional)": two lines of free text, at most 240 characters.
+// "Note (optional)": two lines of free text, at most 240 characters; Enter starts a new line.
 Rectangle {
     id: root
 
@@ -27,20 +27,14 @@ Rectangle {
         y: up ? 8 : 16
     }
 
-    TextArea {
+    FormTextArea {
         id: area
 
         objectName: "noteField"
         anchors { fill: parent; topMargin: 26; leftMargin: 16; rightMargin: 16; bottomMargin: 8 }
         padding: 0
         text: root.form.note
-        wrapMode: TextEdit.Wrap
-        color: Theme.onSurface
-        selectionColor: Theme.primaryContainer
-        selectedTextColor: Theme.onPrimaryContainer
-        font.family: Theme.bodyFont
         font.pixelSize: 15
-        background: null
         onTextChanged: if (text !== root.form.note) root.form.note = text
     }
 }

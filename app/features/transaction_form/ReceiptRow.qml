@@ -21,7 +21,7 @@ Item {
         visible: !root.form.hasReceipt
         text: "Attach receipt"
         iconName: "receipt_long"
-        focusPolicy: Qt.NoFocus
+        focusPolicy: Qt.TabFocus
         onClicked: root.pickRequested()
     }
 
@@ -63,14 +63,14 @@ Item {
         }
 
         RoundIconButton {
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             iconName: "autorenew"
             tooltip: "Replace"
             onClicked: root.pickRequested()
         }
 
         RoundIconButton {
-            focusPolicy: Qt.NoFocus
+            focusPolicy: Qt.TabFocus
             iconName: "delete"
             tooltip: "Remove receipt"
             onClicked: root.form.removeReceipt()

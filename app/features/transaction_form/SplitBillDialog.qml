@@ -23,6 +23,8 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(420, parent ? parent.width - 48 : 420)
     modal: true
+    // Takes the keyboard, so Escape closes this dialog and not the sheet below it.
+    focus: true
     padding: 24
 
     T.Overlay.modal: Rectangle {
@@ -71,7 +73,7 @@ Dialog {
             Layout.alignment: Qt.AlignHCenter
 
             RoundIconButton {
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
                 iconName: "remove"
                 tooltip: "Fewer people"
                 ink: Theme.primary
@@ -91,7 +93,7 @@ Dialog {
 
             RoundIconButton {
                 objectName: "morePeople"
-                focusPolicy: Qt.NoFocus
+                focusPolicy: Qt.TabFocus
                 iconName: "add"
                 tooltip: "More people"
                 ink: Theme.primary

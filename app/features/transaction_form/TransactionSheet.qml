@@ -38,6 +38,7 @@ BottomSheet {
     }
 
     maxHeightRatio: 0.92
+    onSubmitted: if (form.save()) finish(true)
     onClosed: {
         if (suspended)
             return
@@ -52,97 +53,122 @@ BottomSheet {
         id: form
     }
 
-    Flickable {
-        id: scroller
+    // What is left of the window's height for the sheet's content.
+    readonly property real room: (parent ? parent.height * maxHeightRatio : 700) - topPadding - bottomPadding
 
-        objectName: "formScroller"
-
+    // The fields scroll; the main action stays below them, in sight at any window size.
+    ColumnLayout {
         width: root.availableWidth
-        height: Math.min(contentHeight, root.parent ? root.parent.height * root.maxHeightRatio - root.topPadding - root.bottomPadding : contentHeight)
-        contentHeight: column.implicitHeight
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        spacing: 0
 
-        ColumnLayout {
-            id: column
+        Flickable {
+            id: scroller
 
-            x: 24
-            width: scroller.width - 48
-            spacing: 16
+            objectName: "formScroller"
 
-            Text {
-                text: form.title
-                color: Theme.onSurface
-                font.family: Theme.displayFont
-                font.pixelSize: 22
-                font.weight: Font.Bold
+            contentHeight: column.implicitHeight + 16
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(contentHeight, root.room - footer.implicitHeight)
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+
+            ColumnLayout {
+                id: column
+
+                x: 24
+                width: scroller.width - 48
+                spacing: 16
+
+                Text {
+                    text: form.title
+                    color: Theme.onSurface
+                    font.family: Theme.displayFont
+                    font.pixelSize: 22
+                    font.weight: Font.Bold
+                }
+
+                TypeSegments {
+                    options: [
+                        { label: "Expense", type: 0 },
+                        { label: "Income", type: 1 },
+                        { label: "Refund", type: 2 }
+                    ]
+                    current: form.type
+                    Layout.fillWidth: true
+                    onPicked: type => form.type = type
+                }
+
+                AmountSection {
+                    id: amount
+
+                    form: form
+                    Layout.fillWidth: true
+                    onSplitRequested: splitDialog.start(form.currency, form.amount)
+                }
+
+                FilledTextField {
+                    objectName: "merchantField"
+                    Layout.fillWidth: true
+                    label: form.merchantLabel
+                    text: form.merchant
+                    errorText: form.merchantError
+                    onTextChanged: form.merchant = text
+                }
+
+                FrequentPayeesRow {
+                    form: form
+                    Layout.fillWidth: true
+                }
+
+                CategoryField {
+                    form: form
+                    Layout.fillWidth: true
+                }
+
+                InvestmentHint {
+                    text: form.investmentHint
+                    Layout.fillWidth: true
+                }
+
+                DateRow {
+                    form: form
+                    Layout.fillWidth: true
+                    onPickRequested: root.pickDate()
+                }
+
+                ReceiptRow {
+                    form: form
+                    Layout.fillWidth: true
+                    onPickRequested: picker.pick()
+                    onViewRequested: root.viewReceipt()
+                }
+
+                NoteField {
+                    form: form
+                    Layout.fillWidth: true
+                }
             }
+        }
 
-            TypeSegments {
-                options: [
-                    { label: "Expense", type: 0 },
-                    { label: "Income", type: 1 },
-                    { label: "Refund", type: 2 }
-                ]
-                current: form.type
-                Layout.fillWidth: true
-                onPicked: type => form.type = type
-            }
+        Item {
+            id: footer
 
-            AmountSection {
-                id: amount
+            implicitHeight: actions.implicitHeight + 12
+            Layout.fillWidth: true
 
-                form: form
-                Layout.fillWidth: true
-                onSplitRequested: splitDialog.start(form.currency, form.amount)
-            }
-
-            FilledTextField {
-                objectName: "merchantField"
-                Layout.fillWidth: true
-                label: form.merchantLabel
-                text: form.merchant
-                errorText: form.merchantError
-                onTextChanged: form.merchant = text
-            }
-
-            FrequentPayeesRow {
-                form: form
-                Layout.fillWidth: true
-            }
-
-            CategoryField {
-                form: form
-                Layout.fillWidth: true
-            }
-
-            InvestmentHint {
-                text: form.investmentHint
-                Layout.fillWidth: true
-            }
-
-            DateRow {
-                form: form
-                Layout.fillWidth: true
-                onPickRequested: root.pickDate()
-            }
-
-            ReceiptRow {
-                form: form
-                Layout.fillWidth: true
-                onPickRequested: picker.pick()
-                onViewRequested: root.viewReceipt()
-            }
-
-            NoteField {
-                form: form
-                Layout.fillWidth: true
+            Rectangle {
+                width: parent.width
+                height: 1
+                color: Theme.border
+                visible: scroller.contentHeight > scroller.height
             }
 
             FormActions {
+                id: actions
+
                 form: form
-                Layout.fillWidth: true
+                anchors { left: parent.left; right: parent.right; bottom: parent.bottom; leftMargin: 24; rightMargin: 24 }
                 onSaveRequested: if (form.save()) root.finish(true)
                 onAddAgainRequested: {
                     root.againFrom = form.addAgainTemplate()

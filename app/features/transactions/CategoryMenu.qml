@@ -5,21 +5,13 @@ import Kovani
 
 // The category chip's menu: "All categories", then a check item per category. Checking
 // keeps the menu open so that several categories can be picked in one go.
-Popup {
+DropDownPopup {
     id: root
 
     required property TransactionsModel model
 
     width: 280
-    height: Math.min(420, list.contentHeight + topPadding + bottomPadding)
-    padding: 6
-
-    background: Rectangle {
-        radius: 14
-        color: Theme.surfaceContainerHigh
-        border.color: Theme.outlineVariant
-        border.width: 1
-    }
+    implicitHeight: Math.min(420, list.contentHeight + topPadding + bottomPadding)
 
     contentItem: ListView {
         id: list

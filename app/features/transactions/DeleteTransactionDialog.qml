@@ -25,6 +25,8 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(400, parent ? parent.width - 48 : 400)
     modal: true
+    // Takes the keyboard, so Escape closes this dialog and not the sheet below it.
+    focus: true
     padding: 24
     onRejected: if (row) row.swipe.close()
     onClosed: row = null

@@ -14,6 +14,10 @@ Item {
 
     signal periodChipClicked
 
+    function focusSearch() {
+        search.field.forceActiveFocus(Qt.ShortcutFocusReason)
+    }
+
     implicitHeight: column.implicitHeight + 24 + 8
 
     ColumnLayout {
@@ -32,6 +36,8 @@ Item {
         }
 
         SearchField {
+            id: search
+
             model: root.model
             Layout.fillWidth: true
         }

@@ -22,6 +22,13 @@ Item {
 
     readonly property bool wide: width >= 1000
 
+    // Puts the keyboard in the search field, as the search shortcut does.
+    function focusSearch() {
+        list.positionViewAtBeginning()
+        if (list.headerItem)
+            list.headerItem.focusSearch()
+    }
+
     Component.onCompleted: {
         if (initialCategoryId !== "")
             txModel.categoryIds = [initialCategoryId]
@@ -43,11 +50,12 @@ Item {
         color: Theme.background
     }
 
-    SettingsHeader {
+    PageHeader {
         id: titleBar
 
         visible: root.title !== ""
         title: root.title
+        onBack: Nav.pop()
         height: visible ? implicitHeight : 0
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 16 }
     }

@@ -48,6 +48,10 @@ Rectangle {
                 Accessible.checked: chosen
                 onClicked: root.picked(modelData.type)
 
+                FocusRing {
+                    controlRadius: segment.height / 2
+                }
+
                 background: Rectangle {
                     radius: height / 2
                     color: segment.chosen ? Theme.primary

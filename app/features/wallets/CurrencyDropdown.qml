@@ -18,6 +18,10 @@ ComboBox {
     hoverEnabled: true
     Accessible.name: label
 
+    FocusRing {
+        controlRadius: 14
+    }
+
     background: Rectangle {
         radius: 14
         color: Theme.surfaceMuted

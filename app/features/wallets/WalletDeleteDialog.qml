@@ -17,6 +17,8 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(420, parent ? parent.width - 48 : 420)
     modal: true
+    // Takes the keyboard, so Escape closes this dialog and not the sheet below it.
+    focus: true
     padding: 24
 
     T.Overlay.modal: Rectangle {

@@ -22,6 +22,13 @@ BottomSheet {
         open()
     }
 
+    function save() {
+        if (form.save()) {
+            root.changed = true
+            root.close()
+        }
+    }
+
     function openFor(walletId) {
         form.startEdit(walletId)
         changed = false
@@ -31,6 +38,7 @@ BottomSheet {
     objectName: "walletSheet"
     bottomPadding: 28
     onOpened: if (!form.editing) nameField.field.forceActiveFocus()
+    onSubmitted: save()
     onClosed: {
         deleteDialog.close()
         finished(changed)
@@ -127,12 +135,7 @@ BottomSheet {
                 text: form.submitLabel
                 Layout.fillWidth: true
                 Layout.topMargin: 6
-                onClicked: {
-                    if (form.save()) {
-                        root.changed = true
-                        root.close()
-                    }
-                }
+                onClicked: root.save()
             }
 
             TextButton {

@@ -53,6 +53,10 @@ AbstractButton {
         }
     }
 
+    FocusRing {
+        controlRadius: width / 2
+    }
+
     background: null
 
     HoverHandler {

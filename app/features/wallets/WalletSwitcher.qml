@@ -70,8 +70,11 @@ Item {
                     font.family: Theme.bodyFont
                     font.pixelSize: 14
                     font.weight: Font.Bold
+                    // Whole pixels: a fractional width is rounded down by the layout and would
+                    // elide a short name ("Ma...") in a chip that has room for it.
                     Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
+                    Layout.preferredWidth: Math.ceil(implicitWidth) + 1
+                    Layout.maximumWidth: Math.ceil(implicitWidth) + 1
                 }
 
                 Text {

@@ -15,4 +15,25 @@ EmptySection {
         Layout.fillWidth: true
         Layout.maximumWidth: 640
     }
+
+    // Until the dashboard's cards exist, its pages open from here.
+    Flow {
+        objectName: "homePages"
+        spacing: 8
+        Layout.fillWidth: true
+
+        OutlinedButton {
+            objectName: "openSubscriptions"
+            text: "Subscriptions"
+            iconName: "autorenew"
+            onClicked: Nav.openSubscriptions()
+        }
+
+        OutlinedButton {
+            objectName: "openInvestments"
+            text: "Investments & savings"
+            iconName: "savings"
+            onClicked: Nav.openInvestments()
+        }
+    }
 }

@@ -13,6 +13,7 @@ QtObject {
     property var stack: null
     // Made on first use: a type of the module named here would make the module depend on itself.
     property Component helpSheet: null
+    property Component transactionSheet: null
 
     function push(page, properties) {
         return stack ? stack.push(page, properties || {}, Theme.reduceMotion ? StackView.Immediate : StackView.PushTransition) : null
@@ -37,6 +38,47 @@ QtObject {
         sheet.closed.connect(sheet.destroy)
         sheet.open()
         return sheet
+    }
+
+    // A transaction sheet of its own for a pushed page (the shell's sheets stay with the shell):
+    // params as TransactionSheet.open() takes them. It goes away once closed, and "Add again"
+    // opens the next one; the page below gets the keyboard back.
+    function openTransactionSheet(params) {
+        if (!stack)
+            return null
+        if (!transactionSheet)
+            transactionSheet = Qt.createComponent(Qt.resolvedUrl("../../features/transaction_form/TransactionSheet.qml"))
+        const sheet = transactionSheet.createObject(stack, { objectName: "pageTransactionSheet" })
+        if (!sheet) {
+            console.warn("Transaction sheet: " + transactionSheet.errorString())
+            return null
+        }
+        const page = stack.currentItem
+        sheet.finished.connect(() => {
+            sheet.destroy()
+            if (page)
+                page.forceActiveFocus()
+        })
+        sheet.addAgain.connect(templateId => openTransactionSheet({ templateId: templateId }))
+        sheet.open(params)
+        return sheet
+    }
+
+    // The transactions page on its own, with a title, over `period` (a periodSelection; all
+    // time when left out) and, when not empty, one category.
+    function openTransactions(title, period, categoryId) {
+        const properties = { title: title, categoryId: categoryId || "" }
+        if (period !== undefined && period !== null)
+            properties.period = period
+        return push("qrc:/qt/qml/Kovani/features/transactions/TransactionsDrillDown.qml", properties)
+    }
+
+    function openSubscriptions() {
+        return push("qrc:/qt/qml/Kovani/features/subscriptions/SubscriptionsPage.qml")
+    }
+
+    function openInvestments() {
+        return push("qrc:/qt/qml/Kovani/features/investments/InvestmentsPage.qml")
     }
 
     // The statement import the shell's sheets register; any screen may start it here.
