@@ -5,7 +5,7 @@ import QtQuick.Templates as T
 import Kovani
 
 // A modal sheet that rises from the bottom of the window on the surface colour, with a drag
-// handle; a click on the dimmed page or Escape closes it. At most 640 px wide, centred.
+// handle; a click on the dimmed page or Escape closes it. At most 640 px wide (or maxWidth), centred.
 // Enter in a one-line field of the sheet, or Ctrl+Enter anywhere in it, asks for the sheet's
 // main action (submitted).
 Popup {
@@ -14,6 +14,8 @@ Popup {
     default property alias content: body.data
     // How much of the window's height the sheet may take.
     property real maxHeightRatio: 0.9
+    // A sheet with a wide table may take more.
+    property real maxWidth: 640
 
     signal submitted
 
@@ -21,7 +23,7 @@ Popup {
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
-    width: parent ? Math.min(parent.width, 640) : 640
+    width: parent ? Math.min(parent.width, maxWidth) : maxWidth
     x: parent ? (parent.width - width) / 2 : 0
     y: parent ? parent.height - height : 0
     height: Math.min(implicitHeight, parent ? parent.height * maxHeightRatio : implicitHeight)

@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Layouts
 import Kovani
 
-// The add menu: a bank message, or a new expense, income, refund or investment. Choosing
+// The add menu: a bank message, a statement file, or a new expense, income, refund or investment. Choosing
 // closes the sheet first and then hands the choice to the shell; dismissing it chooses nothing.
 BottomSheet {
     id: root
@@ -38,6 +38,18 @@ BottomSheet {
             Layout.leftMargin: 24
             Layout.rightMargin: 24
             onClicked: root.choose(ShellController.Message)
+        }
+
+        AddStatementRow {
+            objectName: "addStatementRow"
+            text: root.shell ? root.shell.statementChoice.label : ""
+            detail: root.shell ? root.shell.statementChoice.detail : ""
+            iconName: root.shell ? root.shell.statementChoice.icon : ""
+            Layout.fillWidth: true
+            Layout.leftMargin: 24
+            Layout.rightMargin: 24
+            Layout.topMargin: -4
+            onClicked: root.choose(ShellController.Statement)
         }
 
         GridLayout {

@@ -2,19 +2,22 @@
 import QtQuick
 import Kovani
 
-// The shell's sheets for adding and changing records: the transaction form and the message
-// import, which also takes bank messages shared into the program (kovani://add links given at
+// The shell's sheets for adding and changing records: the transaction form, the statement
+// import (which Nav.importStatement() opens from anywhere) and the message import, which also takes bank messages shared into the program (kovani://add links given at
 // start or handed over by a second start).
 Item {
     id: root
 
     readonly property alias transactionSheet: transactionSheet
     readonly property alias importSheet: importSheet
+    readonly property alias statementSheet: statementSheet
 
     // `target` as ShellController.addTarget() gives it.
     function openAddTarget(target) {
         if (target.importMessage)
             importSheet.open("")
+        else if (target.importStatement)
+            Nav.importStatement()
         else
             transactionSheet.open({ initialType: target.initialType, initialCategoryId: target.initialCategoryId })
     }
@@ -34,6 +37,17 @@ Item {
         id: importSheet
 
         objectName: "importSheet"
+    }
+
+    StatementImportSheet {
+        id: statementSheet
+
+        objectName: "statementSheet"
+        Component.onCompleted: Nav.statementImport = statementSheet
+        Component.onDestruction: {
+            if (Nav.statementImport === statementSheet)
+                Nav.statementImport = null
+        }
     }
 
     SharedTextInbox {

@@ -35,9 +35,9 @@ const std::array<ShellController::Section, 4> &ShellController::sectionTable()
     return table;
 }
 
-const std::array<ShellController::AddOption, 5> &ShellController::addOptions()
+const std::array<ShellController::AddOption, 6> &ShellController::addOptions()
 {
-    static const std::array<AddOption, 5> options{{
+    static const std::array<AddOption, 6> options{{
         {Expense, QStringLiteral("Expense"), QString(), QStringLiteral("remove"), QStringLiteral("expense"), QString()},
         {Income, QStringLiteral("Income"), QString(), QStringLiteral("add"), QStringLiteral("income"), QString()},
         {Refund, QStringLiteral("Refund"), QString(), QStringLiteral("undo"), QStringLiteral("refund"), QString()},
@@ -45,6 +45,8 @@ const std::array<ShellController::AddOption, 5> &ShellController::addOptions()
          QStringLiteral("#059669")},
         {Message, QStringLiteral("From a bank message"), QStringLiteral("Paste the SMS; Kovani fills in the rest"),
          QStringLiteral("sms"), QStringLiteral("primary"), QString()},
+        {Statement, QStringLiteral("Import a statement"), QStringLiteral("CSV, OFX, QFX or QIF from your bank or another app"),
+         QStringLiteral("upload_file"), QStringLiteral("primary"), QString()},
     }};
     return options;
 }
@@ -60,6 +62,8 @@ ShellController::AddTarget ShellController::targetFor(AddChoice choice)
         return {false, TransactionType::refund, QString()};
     case Investment:
         return {false, TransactionType::expense, QStringLiteral("investments")};
+    case Statement:
+        return {false, TransactionType::expense, QString(), true};
     case Message:
         break;
     }
@@ -68,8 +72,9 @@ ShellController::AddTarget ShellController::targetFor(AddChoice choice)
 
 QVariantMap ShellController::addTarget(int choice) const
 {
-    const AddTarget target = targetFor(static_cast<AddChoice>(std::clamp(choice, int(Expense), int(Message))));
+    const AddTarget target = targetFor(static_cast<AddChoice>(std::clamp(choice, int(Expense), int(Statement))));
     return {{QStringLiteral("importMessage"), target.importMessage},
+            {QStringLiteral("importStatement"), target.importStatement},
             {QStringLiteral("initialType"), static_cast<int>(target.type)},
             {QStringLiteral("initialCategoryId"), target.categoryId}};
 }
@@ -135,11 +140,16 @@ QVariantMap ShellController::messageChoice() const
     return toMap(addOptions()[Message]);
 }
 
+QVariantMap ShellController::statementChoice() const
+{
+    return toMap(addOptions()[Statement]);
+}
+
 QVariantList ShellController::tileChoices() const
 {
     QVariantList out;
     for (const AddOption &option : addOptions()) {
-        if (option.choice != Message)
+        if (option.choice != Message && option.choice != Statement)
             out << toMap(option);
     }
     return out;
@@ -161,7 +171,7 @@ QUrl ShellController::settingsPage() const
 
 void ShellController::openAddChoice(int choice)
 {
-    if (choice < Expense || choice > Message)
+    if (choice < Expense || choice > Statement)
         return;
     Q_EMIT addChoiceRequested(static_cast<AddChoice>(choice));
 }

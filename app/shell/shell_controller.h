@@ -30,13 +30,14 @@ class KOVANI_APP_EXPORT ShellController : public QObject, public QQmlParserStatu
     Q_PROPERTY(bool wide READ wide NOTIFY wideChanged)
     Q_PROPERTY(qreal contentRightGap READ contentRightGap NOTIFY layoutChanged)
     Q_PROPERTY(QVariantMap messageChoice READ messageChoice CONSTANT)
+    Q_PROPERTY(QVariantMap statementChoice READ statementChoice CONSTANT)
     Q_PROPERTY(QVariantList tileChoices READ tileChoices CONSTANT)
     Q_PROPERTY(QVariant reportsRequest READ reportsRequest NOTIFY reportsRequestChanged)
     Q_PROPERTY(QString walletName READ walletName NOTIFY walletChanged)
     Q_PROPERTY(QUrl settingsPage READ settingsPage CONSTANT)
 
 public:
-    enum AddChoice { Expense, Income, Refund, Investment, Message };
+    enum AddChoice { Expense, Income, Refund, Investment, Message, Statement };
     Q_ENUM(AddChoice)
 
     // From this width on the sections sit in a side rail; below it in a bottom bar.
@@ -63,16 +64,17 @@ public:
         QString tone;  // the theme colour role it is drawn in
         QString color; // a fixed colour instead of the role, or empty
     };
-    // Every choice in menu order: the four tiles, then the bank-message row.
-    [[nodiscard]] static const std::array<AddOption, 5> &addOptions();
+    // Every choice in menu order: the four tiles, then the bank-message and statement rows.
+    [[nodiscard]] static const std::array<AddOption, 6> &addOptions();
 
-    // What a choice opens: the message import sheet, or the transaction sheet for a new record
-    // of `type`, preset to `categoryId` when that is not empty.
+    // What a choice opens: the message import sheet, the statement import, or the transaction
+    // sheet for a new record of `type`, preset to `categoryId` when that is not empty.
     struct AddTarget
     {
         bool importMessage = false;
         TransactionType type = TransactionType::expense;
         QString categoryId;
+        bool importStatement = false;
         bool operator==(const AddTarget &) const = default;
     };
     [[nodiscard]] static AddTarget targetFor(AddChoice choice);
@@ -92,6 +94,7 @@ public:
     [[nodiscard]] static bool isWide(qreal width) { return width >= kWideFrom; }
     [[nodiscard]] qreal contentRightGap() const;
     [[nodiscard]] QVariantMap messageChoice() const;
+    [[nodiscard]] QVariantMap statementChoice() const;
     [[nodiscard]] QVariantList tileChoices() const;
     [[nodiscard]] QVariant reportsRequest() const { return m_reportsRequest; }
     [[nodiscard]] QString walletName() const;
@@ -100,7 +103,8 @@ public:
 
     // The one way in for every add-menu choice.
     Q_INVOKABLE void openAddChoice(int choice);
-    // targetFor() as QML reads it: {importMessage, initialType (a TransactionType as int), initialCategoryId}.
+    // targetFor() as QML reads it: {importMessage, importStatement, initialType (a TransactionType as
+    // int), initialCategoryId}.
     Q_INVOKABLE QVariantMap addTarget(int choice) const;
     // Hands the request to the Reports section and shows it.
     Q_INVOKABLE void openReports(const QVariant &request);

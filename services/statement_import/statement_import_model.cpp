@@ -110,9 +110,12 @@ void StatementImportModel::setDateOrder(DateOrder order)
 bool StatementImportModel::setWallet(const QString &walletId)
 {
     const QList<Wallet> wallets = m_store->wallets();
-    if (std::none_of(wallets.cbegin(), wallets.cend(), [&](const Wallet &w) { return w.id == walletId; }))
+    const auto chosen = std::find_if(wallets.cbegin(), wallets.cend(), [&](const Wallet &w) { return w.id == walletId; });
+    if (chosen == wallets.cend())
         return false;
     m_walletId = walletId;
+    // Choosing a wallet of a currency takes back an earlier "new wallet" for it.
+    m_newWalletCurrencies.remove(chosen->currency);
     prepare();
     return true;
 }

@@ -57,7 +57,8 @@ public:
 
     // --- where the rows go ---
     // Rows that name no currency take this wallet's; rows in its currency go to it.
-    // The active wallet at first. False (nothing changes) for an unknown id.
+    // The active wallet at first; rows of its currency no longer go to a new wallet.
+    // False (nothing changes) for an unknown id.
     bool setWallet(const QString &walletId);
     [[nodiscard]] std::optional<Wallet> wallet() const;
     // Rows in `currency` go to a new wallet of it even though one exists; false for a

@@ -87,7 +87,10 @@ TEST(ShellController, AddChoicesInMenuOrderAndWhatEachOpens)
         {ShellController::Investment, u"Investment"_qs, u"savings"_qs,
          {false, TransactionType::expense, u"investments"_qs}},
         {ShellController::Message, u"From a bank message"_qs, u"sms"_qs, {true, TransactionType::expense, {}}},
+        {ShellController::Statement, u"Import a statement"_qs, u"upload_file"_qs,
+         {false, TransactionType::expense, {}, true}},
     };
+    ASSERT_EQ(std::size(cases), ShellController::addOptions().size());
     const auto &options = ShellController::addOptions();
     for (size_t i = 0; i < options.size(); ++i) {
         EXPECT_EQ(options[i].choice, cases[i].choice);
@@ -103,6 +106,7 @@ TEST(ShellController, AddChoicesInMenuOrderAndWhatEachOpens)
     ASSERT_EQ(tiles.size(), 4);
     EXPECT_EQ(tiles[3].toMap().value(u"label"_qs).toString(), u"Investment");
     EXPECT_EQ(shell.messageChoice().value(u"choice"_qs).toInt(), ShellController::Message);
+    EXPECT_EQ(shell.statementChoice().value(u"choice"_qs).toInt(), ShellController::Statement);
 }
 
 TEST(ShellController, EveryChoiceGoesThroughTheOneDispatchPoint)
@@ -127,6 +131,8 @@ TEST(ShellController, AddTargetsReadAsQmlSeesThem)
     EXPECT_EQ(shell.addTarget(ShellController::Income).value(u"initialType"_qs).toInt(), int(TransactionType::income));
     EXPECT_EQ(shell.addTarget(ShellController::Refund).value(u"initialCategoryId"_qs).toString(), QString());
     EXPECT_TRUE(shell.addTarget(ShellController::Message).value(u"importMessage"_qs).toBool());
+    EXPECT_TRUE(shell.addTarget(ShellController::Statement).value(u"importStatement"_qs).toBool());
+    EXPECT_FALSE(shell.addTarget(ShellController::Message).value(u"importStatement"_qs).toBool());
 }
 
 TEST(ShellController, OpeningReportsKeepsTheRequestAndSelectsReports)

@@ -75,6 +75,19 @@ TEST_F(ShellSheets, EveryAddChoiceOpensItsSheet)
     EXPECT_EQ(rig.store->allTransactions().size(), 0);
 }
 
+TEST_F(ShellSheets, ImportingAStatementAsksForAFileThroughNav)
+{
+    open();
+    rig.click(rig.find(u"addButton"_qs));
+    rig.settle(300);
+    rig.click(rig.find(u"addStatementRow"_qs));
+    rig.settle(300);
+    QObject *statement = sheet("statementSheet");
+    ASSERT_TRUE(statement);
+    EXPECT_EQ(rig.singleton(u"Nav"_qs)->property("statementImport").value<QObject *>(), statement);
+    EXPECT_TRUE(statement->property("askingForFile").toBool());
+}
+
 TEST_F(ShellSheets, HomeQuickActionsAddThroughTheSameSheets)
 {
     open({800, 820});

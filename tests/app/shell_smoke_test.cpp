@@ -82,7 +82,7 @@ TEST_F(ShellScreen, AddMenuOffersEveryChoiceAndHandsTheChosenOneToTheShell)
     QTest::mouseMove(&rig.window, QPoint(1100, 300));
     rig.settle(300);
     for (const QString &text : {u"Add"_qs, u"From a bank message"_qs, u"Paste the SMS; Kovani fills in the rest"_qs,
-                                u"Expense"_qs, u"Income"_qs, u"Refund"_qs, u"Investment"_qs})
+                                u"Import a statement"_qs, u"Expense"_qs, u"Income"_qs, u"Refund"_qs, u"Investment"_qs})
         EXPECT_TRUE(rig.showsText(text)) << text.toStdString();
     rig.shotThemes(u"shell-add-menu"_qs);
 

@@ -117,6 +117,10 @@ TEST_F(StatementImport, SendsEachCurrencyToItsWalletAndCreatesMissingOnes)
     EXPECT_FALSE(fresh.useNewWallet(QStringLiteral("XYZ")));
     ASSERT_TRUE(fresh.useNewWallet(QStringLiteral("USD")));
     EXPECT_EQ(fresh.selectedCount(), 4);
+    // Choosing the existing wallet again takes the new one back.
+    ASSERT_TRUE(fresh.setWallet(usd->id));
+    EXPECT_EQ(fresh.targetWallet(QStringLiteral("USD"))->id, usd->id);
+    EXPECT_EQ(fresh.selectedCount(), 0);
 }
 
 TEST_F(StatementImport, QifRowsTakeTheWalletsCurrencyAndMapCategories)

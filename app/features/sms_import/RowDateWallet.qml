@@ -60,7 +60,7 @@ GridLayout {
             found: root.row.supported
         }
 
-        WalletDropDown {
+        ChoiceDropDown {
             visible: root.row.supported
             text: root.row.walletLabel
             choices: root.row.walletChoices

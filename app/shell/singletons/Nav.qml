@@ -81,6 +81,15 @@ QtObject {
         return push("qrc:/qt/qml/Kovani/features/investments/InvestmentsPage.qml")
     }
 
+    // The statement import the shell's sheets register; any screen may start it here.
+    property var statementImport: null
+
+    // Asks for a statement file and reviews it in the import sheet.
+    function importStatement() {
+        if (statementImport)
+            statementImport.open()
+    }
+
     // Leaves every pushed page; the gate then shows what the session calls for.
     function backToRoot() {
         if (stack)
