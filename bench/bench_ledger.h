@@ -4,6 +4,7 @@
 #include "finance/finance_keys.h"
 #include "finance/finance_store.h"
 #include "persistence/preference_store.h"
+#include "records/ledger_document.h"
 #include "records/record_json.h"
 #include "records/transaction.h"
 #include "records/uuid.h"
@@ -59,6 +60,16 @@ struct BenchLedger
                 return a.occurredAt < b.occurredAt;
             });
         }
+    }
+
+    // The ledger as a backup holds it.
+    [[nodiscard]] LedgerDocument document() const
+    {
+        LedgerDocument doc;
+        doc.wallets = {wallet};
+        doc.transactions = transactions;
+        doc.activeWallet = wallet.id;
+        return doc;
     }
 
     // The stored texts, as a previous run would have left them.
