@@ -6,6 +6,7 @@
 #include "commands/budget_command.h"
 #include "commands/account_command.h"
 #include "commands/export_command.h"
+#include "commands/import_command.h"
 #include "commands/money_command.h"
 #include "commands/insight_command.h"
 #include "commands/report_command.h"
@@ -26,6 +27,7 @@ const QString kUsage = QStringLiteral(
     "  budget set CATEGORY|total AMOUNT [--month YYYY-MM] | budget list [--month YYYY-MM]\n"
     "  backup [FILE|-] | restore FILE|- [--replace]\n"
     "  sms parse [FILE|-] | sms import [FILE|-] [--dry-run]\n"
+    "  import FILE [--format csv|ofx|qif] [--wallet ID] [--dry-run] [--map date=N,amount=N,...] [--date-order dmy|mdy]\n"
     "  export csv|pdf [--period P] [--out PATH]\n"
     "  account register|verify|login|logout|status ... | sync [--json]\n"
     "  money format|compact|plain|parse|expr|is-expr ... [--batch]\n"
@@ -89,6 +91,8 @@ int runCli(const QStringList &words, CliIo &io, const Clock &clock, const QStrin
         return runTxCommand(rest, ctx);
     if (command == QLatin1String("budget"))
         return runBudgetCommand(rest, ctx);
+    if (command == QLatin1String("import"))
+        return runImportCommand(rest, ctx);
     if (command == QLatin1String("export"))
         return runExportCommand(rest, ctx);
     if (command == QLatin1String("account"))

@@ -10,22 +10,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 build_dir="${2:-build-fuzz}"
 
-missing=()
-for p in clang libclang-rt-14-dev; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -ne 0 ]; then
-    echo "Missing packages: ${missing[*]}; run as root or install them with apt-get." >&2
-    exit 1
-  fi
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
-
-cmake -S fuzz -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-cmake --build "$build_dir" -j1
+bash scripts/fuzz-build.sh "$build_dir" sms_parser_fuzz
 mkdir -p "$build_dir/corpus" "$build_dir/crashes"
 "$build_dir/sms_parser_fuzz" "$build_dir/corpus" tests/data/sms_corpus \
   -max_total_time="$seconds" -max_len=65536 -timeout=5 -rss_limit_mb=2048 \

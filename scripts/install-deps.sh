@@ -12,6 +12,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   sqlite3 tzdata
   libsodium-dev libqt6sql6-psql postgresql openssl
+  libboost-dev libcurl4-openssl-dev
   poppler-utils
   qt6-declarative-dev qt6-declarative-dev-tools
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts

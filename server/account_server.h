@@ -4,12 +4,14 @@
 #include "accounts/account_service.h"
 #include "crypto/password_hasher.h"
 #include "http/api_server.h"
+#include "mail/mail_sender.h"
 #include "sync/sync_exchange.h"
 
 #include <memory>
 
 class CodeMailer;
 class Clock;
+class MailTransport;
 class ServerStorage;
 
 // The whole service wired together: storage, password hashing, mail, the account and sync
@@ -17,15 +19,27 @@ class ServerStorage;
 class AccountServer
 {
 public:
+    // E-mails go straight to `mailer` (development mode's console, a test's recorder).
     AccountServer(std::unique_ptr<ServerStorage> storage, std::unique_ptr<CodeMailer> mailer, const Clock &clock,
                   PasswordHasher::Cost hashCost, AccountService::Settings settings);
+    // E-mails go into the outbox in the database and a sender thread delivers them through
+    // `transport`, retrying until they expire.
+    AccountServer(std::unique_ptr<ServerStorage> storage, std::unique_ptr<MailTransport> transport,
+                  MailSender::Settings sending, const Clock &clock, PasswordHasher::Cost hashCost,
+                  AccountService::Settings settings);
     ~AccountServer();
 
     [[nodiscard]] ApiServer &http() { return *m_http; }
     [[nodiscard]] ServerStorage &storage() { return *m_storage; }
+    [[nodiscard]] AccountService &accounts() { return m_accounts; }
 
 private:
+    AccountServer(std::unique_ptr<ServerStorage> storage, std::unique_ptr<CodeMailer> mailer,
+                  std::unique_ptr<MailTransport> transport, MailSender::Settings sending, const Clock &clock,
+                  PasswordHasher::Cost hashCost, AccountService::Settings settings);
+
     std::unique_ptr<ServerStorage> m_storage;
+    std::unique_ptr<MailSender> m_sender;
     std::unique_ptr<CodeMailer> m_mailer;
     PasswordHasher m_hasher;
     AccountService m_accounts;

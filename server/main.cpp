@@ -3,7 +3,7 @@
 #include "account_server.h"
 #include "crypto/secrets.h"
 #include "mail/console_mailer.h"
-#include "mail/smtp_mailer.h"
+#include "mail/curl_smtp_transport.h"
 #include "server_options.h"
 #include "time/clock.h"
 
@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 
 #include <cstdio>
+#include <sys/resource.h>
 
 namespace {
 
@@ -29,6 +30,16 @@ QString defaultDatabase()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return folder + QStringLiteral("/kovani-server.sqlite");
+}
+
+// Every connection is a descriptor: take all the system allows this process.
+void raiseDescriptorLimit()
+{
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
+        files.rlim_cur = files.rlim_max;
+        (void)setrlimit(RLIMIT_NOFILE, &files);
+    }
 }
 
 } // namespace
@@ -61,16 +72,18 @@ int main(int argc, char **argv)
         print(stderr, QStringLiteral("kovani-server: %1\n").arg(opened.error));
         return 1;
     }
-    std::unique_ptr<CodeMailer> mailer;
-    if (options.devMode)
-        mailer = std::make_unique<ConsoleMailer>();
-    else
-        mailer = std::make_unique<SmtpMailer>(*options.smtp);
-
+    raiseDescriptorLimit();
     SystemClock clock;
     AccountService::Settings settings;
     settings.devMode = options.devMode;
-    AccountServer server(std::move(opened.storage), std::move(mailer), clock, PasswordHasher::interactive(), settings);
+    const std::unique_ptr<AccountServer> made = options.devMode
+        ? std::make_unique<AccountServer>(std::move(opened.storage), std::make_unique<ConsoleMailer>(), clock,
+                                          PasswordHasher::interactive(), settings)
+        : std::make_unique<AccountServer>(std::move(opened.storage),
+                                          std::make_unique<CurlSmtpTransport>(*options.smtp), MailSender::Settings{},
+                                          clock, PasswordHasher::interactive(), settings);
+    AccountServer &server = *made;
+    server.http().setLimits(options.limits);
     if (!options.tlsCertificate.isEmpty()) {
         QFile certFile(options.tlsCertificate);
         QFile keyFile(options.tlsKey);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "http/http_limits.h"
 #include "mail/smtp_settings.h"
 #include "storage/sql_server_storage.h"
 
@@ -19,6 +20,7 @@ struct ServerOptions {
     QString tlsCertificate;
     QString tlsKey;
     std::optional<SmtpSettings> smtp;
+    HttpLimits limits;
 
     struct Parsed;
     [[nodiscard]] static Parsed parse(const QStringList &arguments, const QProcessEnvironment &environment,

@@ -31,6 +31,9 @@ ApiError notFound() { return make(404, "not_found", "There is nothing at this ad
 ApiError noAvatar() { return make(404, "no_avatar", "There is no profile photo."); }
 ApiError methodNotAllowed() { return make(405, "method_not_allowed", "This address does not accept that method."); }
 ApiError payloadTooLarge() { return make(413, "payload_too_large", "The request is too large."); }
+ApiError badHttp(int status, const QString &message) { return {status, QStringLiteral("invalid_request"), message, {}}; }
+ApiError timedOut() { return make(408, "request_timeout", "The request took too long to arrive."); }
+ApiError busy() { return make(503, "server_busy", "The service is busy. Please try again in a moment."); }
 ApiError invalidImage() { return make(400, "invalid_image", "The photo must be a JPEG image."); }
 ApiError imageTooLarge() { return make(413, "image_too_large", "The photo is too large. Choose one under 2 MB."); }
 ApiError invalidCursor() { return make(400, "invalid_cursor", "The sync position is not valid."); }

@@ -31,6 +31,9 @@ namespace ApiErrors {
 [[nodiscard]] ApiError noAvatar();
 [[nodiscard]] ApiError methodNotAllowed();
 [[nodiscard]] ApiError payloadTooLarge();
+[[nodiscard]] ApiError badHttp(int status, const QString &message);
+[[nodiscard]] ApiError timedOut();
+[[nodiscard]] ApiError busy();
 [[nodiscard]] ApiError invalidImage();
 [[nodiscard]] ApiError imageTooLarge();
 [[nodiscard]] ApiError invalidCursor();

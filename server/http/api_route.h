@@ -8,7 +8,7 @@
 enum class HttpMethod { Get, Post, Put, Patch, Delete };
 
 // One endpoint: method, path below the prefix, whether it needs a signed-in account, the
-// largest body it accepts, and the handler that runs on a worker thread.
+// largest body it accepts and answer it gives, and the handler that runs on a worker thread.
 struct ApiRoute {
     HttpMethod method;
     QString path;
@@ -18,4 +18,5 @@ struct ApiRoute {
     // Checks or makes a password hash: runs on its own workers so a burst of sign-ins never
     // keeps a sync waiting for a free thread.
     bool hashesPassword = false;
+    qsizetype maxAnswerBytes = 64 * 1024;
 };

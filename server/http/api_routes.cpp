@@ -10,7 +10,11 @@ using Method = HttpMethod;
 using JsonHandler = QJsonObject (AccountService::*)(const ApiCall &);
 
 constexpr qsizetype kAvatarBodyBytes = 3 * 1024 * 1024; // a 2 MB photo in Base64, with room
-constexpr qsizetype kSyncBodyBytes = 64 * 1024 * 1024;  // a first push of a large ledger
+constexpr qsizetype kAvatarAnswerBytes = 2 * 1024 * 1024 + 1024;
+// A page of records each way, at the largest record the exchange takes, with room for the
+// lists' punctuation and the rejected list; larger pushes come in pages.
+constexpr qsizetype kSyncBodyBytes = SyncExchange::kPageSize * SyncExchange::kMaxRecordBytes + 64 * 1024;
+constexpr qsizetype kSyncAnswerBytes = SyncExchange::kPageSize * SyncExchange::kMaxRecordBytes + 256 * 1024;
 
 enum class Hashing { No, Yes };
 
@@ -43,10 +47,10 @@ QList<ApiRoute> apiRoutes(AccountService &accounts, SyncExchange &sync)
                      kAvatarBodyBytes),
         accountRoute(Method::Delete, "/me/avatar", true, accounts, &AccountService::removeAvatar),
     };
-    routes.append({Method::Get, QStringLiteral("/me/avatar"), true, 64 * 1024, [&accounts](const ApiCall &call) {
-                       return ApiResponse::bytes(accounts.avatar(call), "image/jpeg");
-                   }});
+    routes.append({Method::Get, QStringLiteral("/me/avatar"), true, 64 * 1024,
+                   [&accounts](const ApiCall &call) { return ApiResponse::bytes(accounts.avatar(call), "image/jpeg"); },
+                   false, kAvatarAnswerBytes});
     routes.append({Method::Post, QStringLiteral("/sync"), true, kSyncBodyBytes,
-                   [&sync](const ApiCall &call) { return sync.exchange(call); }});
+                   [&sync](const ApiCall &call) { return sync.exchange(call); }, false, kSyncAnswerBytes});
     return routes;
 }

@@ -2,72 +2,39 @@
 #include "http/api_server.h"
 
 #include "accounts/account_service.h"
-#include "http/api_error.h"
-#include "http/http_wire.h"
-#include "storage/server_storage.h"
+#include "http/api_dispatch.h"
+#include "http/http_listener.h"
+#include "http/http_response.h"
+#include "http/request_reader.h"
 
-#include <QJsonDocument>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QSslKey>
-#include <QSslServer>
 #include <QSslSocket>
-#include <QTcpServer>
 #include <QTcpSocket>
-#include <QTimer>
-#include <QUrl>
 #include <QtConcurrent>
 
-#include <cstdio>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
-ApiResponse envelope(const ApiError &e)
-{
-    QJsonObject error{{QStringLiteral("code"), e.code}, {QStringLiteral("message"), e.message}};
-    if (e.devCode)
-        error.insert(QStringLiteral("devCode"), *e.devCode);
-    return ApiResponse::json({{QStringLiteral("error"), error}}, e.status);
-}
-
-void logFailure(const char *what)
-{
-    std::fprintf(stderr, "kovani-server: request failed: %s\n", what);
-}
-
-ApiResponse dispatch(const ApiRoute &route, AccountService &accounts, ApiCall call, const QByteArray &raw)
-{
-    try {
-        if (route.method != HttpMethod::Get && !raw.trimmed().isEmpty()) {
-            QJsonParseError error{};
-            const QJsonDocument doc = QJsonDocument::fromJson(raw, &error);
-            if (error.error != QJsonParseError::NoError || !doc.isObject())
-                throw ApiErrors::invalidJson();
-            call.body = doc.object();
-        }
-        if (route.authenticated)
-            call.accountId = accounts.authenticate(call.bearerToken);
-        return route.handler(call);
-    } catch (const ApiError &e) {
-        return envelope(e);
-    } catch (const StorageError &e) {
-        logFailure(e.what());
-    } catch (const std::exception &e) {
-        logFailure(e.what());
-    }
-    return envelope(ApiErrors::serverError());
-}
-
-ApiCall callFrom(const HttpWire::Head &head, const QString &remoteAddress)
-{
-    ApiCall call;
-    call.remoteAddress = remoteAddress;
-    const QByteArray authorization = HttpWire::header(head, "authorization");
-    if (authorization.size() > 7 && authorization.first(7).compare("bearer ", Qt::CaseInsensitive) == 0)
-        call.bearerToken = QString::fromLatin1(authorization.mid(7).trimmed());
-    call.device = QString::fromUtf8(HttpWire::header(head, "x-kovani-device").left(200));
-    call.deviceName = QUrl::fromPercentEncoding(HttpWire::header(head, "x-kovani-device-name").left(200));
-    return call;
-}
+// Bytes taken off a socket at a time (as much as a head may take); the socket's own buffer
+// holds as much again, and beyond that the kernel's window closes, which is what slows a
+// sender down.
+constexpr qint64 kInputChunk = RequestReader::kDefaultHeaderLimit;
+// A connection is not read while more than this of its answers is waiting to be sent.
+constexpr qint64 kOutputHighWater = 64 * 1024;
+// A refused request's body up to this size is read and dropped, so the connection can go on.
+constexpr qsizetype kSkippableBody = 64 * 1024;
+// How long a closing connection keeps reading (and dropping) what the client still sends, so
+// that the answer is not lost to a reset.
+constexpr qint64 kLingerMs = 2000;
+constexpr int kRetryAfterSeconds = 5;
+// Connections over the limits that are being told so, at most, and for how long.
+constexpr int kMaxTurningAway = 256;
+constexpr int kTurnAwayMs = 250;
 
 QByteArray methodName(HttpMethod m)
 {
@@ -81,34 +48,80 @@ QByteArray methodName(HttpMethod m)
     return {};
 }
 
-// Keeps the next request waiting while the connection's current one is handled, so answers
-// go out in the order the requests came (HTTP/1.1 pipelining).
-constexpr qsizetype kMaxIdleBuffer = 64 * 1024 * 1024 + HttpWire::kMaxHeadBytes;
-
 } // namespace
 
+// A worker pool with a bounded queue: a request that finds it full is answered 503.
+struct ApiServer::Lane {
+    QThreadPool pool;
+    int queueLimit = 0;
+    int taken = 0; // running and waiting
+
+    bool admit()
+    {
+        if (taken >= pool.maxThreadCount() + queueLimit)
+            return false;
+        ++taken;
+        return true;
+    }
+    void done() { --taken; }
+};
+
 struct ApiServer::Connection {
-    QByteArray buffer;
-    bool busy = false;
-    bool closing = false;
+    enum class Phase { Reading, Authorizing, Handling, Closing };
+
+    QTcpSocket *socket = nullptr;
+    QSslSocket *tls = nullptr; // the same socket, when serving HTTPS
+    QString address;
+    RequestReader reader;
+    Phase phase = Phase::Reading;
+    bool gone = false;
+    bool fresh = true; // no head read yet: the header deadline runs from the accept
+    bool closeStarted = false;
+    qint64 requestStart = 0;
+    qint64 bodyProgress = 0;
+    qint64 lastActivity = 0;
+    qint64 writeProgress = 0;
+    qint64 closingSince = 0;
+    qint64 outputCharged = 0; // unsent answer bytes held in the budget
+    qint64 reservation = 0;   // the current request's body and answer, held in the budget
+    // The request being read or handled.
+    const ApiRoute *route = nullptr;
+    ApiCall call;
+    bool keepAlive = true;
+    bool headOnly = false;
 };
 
 ApiServer::ApiServer(QList<ApiRoute> routes, AccountService &accounts, QObject *parent)
-    : QObject(parent), m_routes(std::move(routes)), m_accounts(accounts)
+    : QObject(parent), m_routes(std::move(routes)), m_accounts(accounts), m_workers(std::make_unique<Lane>()),
+      m_hashWorkers(std::make_unique<Lane>())
 {
     // Workers wait on the database and on password hashes more than they compute.
-    m_workers.setMaxThreadCount(qMax(8, 4 * QThread::idealThreadCount()));
-    m_workers.setExpiryTimeout(-1);
-    m_hashWorkers.setMaxThreadCount(qMax(2, QThread::idealThreadCount()));
-    m_hashWorkers.setExpiryTimeout(-1);
+    m_workers->pool.setMaxThreadCount(qMax(8, 4 * QThread::idealThreadCount()));
+    m_workers->pool.setExpiryTimeout(-1);
+    m_hashWorkers->pool.setMaxThreadCount(qMax(2, QThread::idealThreadCount()));
+    m_hashWorkers->pool.setExpiryTimeout(-1);
+    m_clock.start();
+    connect(&m_sweep, &QTimer::timeout, this, &ApiServer::sweep);
+    setLimits(HttpLimits{});
 }
 
 ApiServer::~ApiServer()
 {
-    for (QTcpServer *server : std::as_const(m_servers))
-        server->close();
-    m_workers.waitForDone();
-    m_hashWorkers.waitForDone();
+    for (HttpListener *listener : std::as_const(m_listeners))
+        listener->close();
+    m_workers->pool.waitForDone();
+    m_hashWorkers->pool.waitForDone();
+}
+
+void ApiServer::setLimits(const HttpLimits &limits)
+{
+    m_limits = limits;
+    m_budget.setCapacity(limits.bufferBytes);
+    m_workers->queueLimit = limits.workerQueue;
+    m_hashWorkers->queueLimit = limits.hashQueue;
+    const int shortest =
+        std::min({limits.headerTimeoutMs, limits.bodyTimeoutMs, limits.idleTimeoutMs, limits.sendTimeoutMs});
+    m_sweep.start(std::clamp(shortest / 4, 25, 1000));
 }
 
 void ApiServer::useTls(const QSslCertificate &certificate, const QSslKey &key)
@@ -122,128 +135,392 @@ void ApiServer::useTls(const QSslCertificate &certificate, const QSslKey &key)
 
 quint16 ApiServer::listen(const QHostAddress &address, quint16 port)
 {
-    QTcpServer *server = nullptr;
-    if (m_tls) {
-        auto *ssl = new QSslServer(this);
-        ssl->setSslConfiguration(*m_tls);
-        server = ssl;
-    } else {
-        server = new QTcpServer(this);
-    }
-    if (!server->listen(address, port)) {
-        delete server;
+    const bool tls = m_tls.has_value();
+    auto *listener = new HttpListener([this, tls](qintptr descriptor) { accept(descriptor, tls); }, this);
+    listener->setListenBacklogSize(m_limits.listenBacklog);
+    if (!listener->listen(address, port)) {
+        delete listener;
         return 0;
     }
-    connect(server, &QTcpServer::pendingConnectionAvailable, this, [this, server] { accept(server); });
-    m_servers.append(server);
-    return server->serverPort();
+    m_listeners.append(listener);
+    // Connections stay below the descriptor limit, with room for the database and files.
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY) {
+        const int threads = m_workers->pool.maxThreadCount() + m_hashWorkers->pool.maxThreadCount() + 2;
+        m_descriptorCap = qMax(16, static_cast<int>(files.rlim_cur) - 64 - 4 * threads);
+    }
+    return listener->serverPort();
 }
 
-void ApiServer::accept(QTcpServer *server)
+int ApiServer::connectionCap() const
 {
-    while (QTcpSocket *socket = server->nextPendingConnection()) {
-        m_connections.insert(socket, std::make_shared<Connection>());
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-            m_connections.remove(socket);
-            socket->deleteLater();
-        });
-        readFrom(socket);
+    return m_descriptorCap > 0 ? qMin(m_limits.maxConnections, m_descriptorCap) : m_limits.maxConnections;
+}
+
+void ApiServer::accept(qintptr descriptor, bool tls)
+{
+    QSslSocket *ssl = tls ? new QSslSocket(this) : nullptr;
+    QTcpSocket *socket = ssl ? ssl : new QTcpSocket(this);
+    if (!socket->setSocketDescriptor(descriptor)) {
+        ::close(static_cast<int>(descriptor));
+        delete socket;
+        return;
+    }
+    const QString address = socket->peerAddress().toString();
+    if (m_connections.size() >= connectionCap() || m_perAddress.value(address) >= m_limits.maxConnectionsPerAddress) {
+        turnAway(socket, ssl != nullptr);
+        return;
+    }
+    socket->setReadBufferSize(kInputChunk);
+    auto c = std::make_shared<Connection>();
+    c->socket = socket;
+    c->tls = ssl;
+    c->address = address;
+    c->requestStart = c->lastActivity = now();
+    m_connections.insert(socket, c);
+    ++m_perAddress[address];
+
+    const auto onWritten = [this, socket] {
+        if (const auto keep = m_connections.value(socket)) {
+            settleOutput(*keep);
+            serve(*keep);
+        }
+    };
+    connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+        if (const auto keep = m_connections.value(socket))
+            serve(*keep);
+    });
+    connect(socket, &QTcpSocket::bytesWritten, this, onWritten);
+    connect(socket, &QTcpSocket::disconnected, this, [this, socket] { drop(socket); });
+    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket](QAbstractSocket::SocketError) {
+        socket->abort();
+        drop(socket);
+    });
+    if (ssl) {
+        connect(ssl, &QSslSocket::encryptedBytesWritten, this, onWritten);
+        ssl->setSslConfiguration(*m_tls);
+        ssl->startServerEncryption();
+    } else {
+        serve(*c);
     }
 }
 
-const ApiRoute *ApiServer::routeFor(const QByteArray &method, const QString &path, bool *pathKnown) const
+void ApiServer::turnAway(QTcpSocket *socket, bool tls)
 {
-    *pathKnown = false;
+    // A plain connection is told to come back later; TLS would need a handshake first, and
+    // under a flood of them there is no time for either.
+    if (tls || m_turningAway >= kMaxTurningAway) {
+        socket->abort();
+        socket->deleteLater();
+        return;
+    }
+    const ApiResponse busy = ApiDispatch::envelope(ApiErrors::busy());
+    HttpResponse::Options options;
+    options.keepAlive = false;
+    options.retryAfterSeconds = kRetryAfterSeconds;
+    socket->write(HttpResponse::encode(busy.status, busy.contentType, busy.body, options));
+    socket->flush();
+    ::shutdown(static_cast<int>(socket->socketDescriptor()), SHUT_WR);
+    // Reading what the client sent keeps the close from turning into a reset that loses the answer.
+    connect(socket, &QTcpSocket::readyRead, socket, [socket] { (void)socket->readAll(); });
+    ++m_turningAway;
+    QTimer::singleShot(kTurnAwayMs, socket, [this, socket] {
+        --m_turningAway;
+        socket->abort();
+        socket->deleteLater();
+    });
+}
+
+void ApiServer::drop(QTcpSocket *socket)
+{
+    const auto it = m_connections.find(socket);
+    if (it == m_connections.end())
+        return;
+    const std::shared_ptr<Connection> c = it.value();
+    m_connections.erase(it);
+    c->gone = true;
+    m_budget.release(c->reservation + c->outputCharged);
+    c->reservation = c->outputCharged = 0;
+    if (--m_perAddress[c->address] <= 0)
+        m_perAddress.remove(c->address);
+    socket->disconnect(this);
+    socket->deleteLater();
+}
+
+const ApiRoute *ApiServer::routeFor(const QByteArray &method, const QString &path, QByteArray *allow) const
+{
+    QByteArrayList methods;
     for (const ApiRoute &route : m_routes) {
         if (QString(kPrefix) + route.path != path)
             continue;
-        *pathKnown = true;
         if (methodName(route.method) == method)
             return &route;
+        methods.append(methodName(route.method));
+        if (route.method == HttpMethod::Get)
+            methods.append("HEAD");
     }
+    *allow = methods.join(", ");
     return nullptr;
 }
 
-void ApiServer::answer(QTcpSocket *socket, int status, const QByteArray &contentType, const QByteArray &body,
-                       bool keepAlive)
+void ApiServer::pull(Connection &c)
 {
-    socket->write(HttpWire::response(status, contentType, body, keepAlive));
-    if (!keepAlive) {
-        // Closing at once, with a body still arriving, would reset the connection before the
-        // client reads the answer: read and drop what comes for a moment, then close.
-        if (auto c = m_connections.value(socket)) {
-            c->closing = true;
-            c->buffer.clear();
+    const qint64 room = kInputChunk - c.reader.buffered();
+    if (room <= 0 || c.socket->bytesAvailable() <= 0)
+        return;
+    const bool started = c.reader.startedRequest();
+    const QByteArray bytes = c.socket->read(room);
+    if (bytes.isEmpty())
+        return;
+    c.reader.append(bytes);
+    c.lastActivity = now();
+    if (!started && !c.fresh)
+        c.requestStart = c.lastActivity;
+    if (c.reader.readingBody())
+        c.bodyProgress = c.lastActivity;
+}
+
+void ApiServer::serve(Connection &c)
+{
+    while (!c.gone) {
+        if (c.phase == Connection::Phase::Closing) {
+            (void)c.socket->readAll();
+            return;
         }
-        QTimer::singleShot(2000, socket, [socket] { socket->disconnectFromHost(); });
+        if (c.phase != Connection::Phase::Reading || c.outputCharged > kOutputHighWater)
+            return;
+        pull(c);
+        switch (c.reader.next()) {
+        case RequestReader::Step::NeedMore:
+            if (c.socket->bytesAvailable() > 0 && c.reader.buffered() < kInputChunk)
+                continue;
+            return;
+        case RequestReader::Step::Failed: {
+            // Whatever follows a request that cannot be framed cannot be trusted either.
+            const RequestReader::Failure &f = c.reader.failure();
+            const ApiResponse r = ApiDispatch::envelope(ApiErrors::badHttp(f.status, f.message));
+            c.headOnly = false;
+            send(c, r.status, r.contentType, r.body, false);
+            close(c);
+            return;
+        }
+        case RequestReader::Step::Head:
+            onHead(c);
+            break;
+        case RequestReader::Step::Request:
+            onRequest(c);
+            break;
+        }
     }
 }
 
-void ApiServer::readFrom(QTcpSocket *socket)
+void ApiServer::onHead(Connection &c)
 {
-    const std::shared_ptr<Connection> c = m_connections.value(socket);
-    if (!c)
-        return;
-    if (c->closing) {
-        socket->readAll();
-        return;
-    }
-    c->buffer += socket->readAll();
-    if (c->busy) {
-        if (c->buffer.size() > kMaxIdleBuffer)
-            socket->abort();
-        return;
-    }
-    HttpWire::Head head;
-    switch (HttpWire::parseHead(c->buffer, head)) {
-    case HttpWire::Parse::Incomplete:
-        return;
-    case HttpWire::Parse::Malformed: {
-        const ApiResponse r = envelope(ApiErrors::invalidRequest(QStringLiteral("The request could not be read.")));
-        answer(socket, r.status, r.contentType, r.body, false);
-        return;
-    }
-    case HttpWire::Parse::Complete:
-        break;
-    }
-    bool pathKnown = false;
-    const ApiRoute *route = routeFor(head.method, head.path, &pathKnown);
+    const RequestHead &head = c.reader.head();
+    c.fresh = false;
+    c.headOnly = head.method == "HEAD";
+    c.keepAlive = head.keepAlive;
+    QByteArray allow;
+    const ApiRoute *route = routeFor(c.headOnly ? QByteArray("GET") : head.method, head.path, &allow);
     if (!route) {
-        // Without reading a body the connection cannot carry another request.
-        const ApiResponse r = envelope(pathKnown ? ApiErrors::methodNotAllowed() : ApiErrors::notFound());
-        answer(socket, r.status, r.contentType, r.body, head.contentLength == 0 && !head.chunked && head.keepAlive);
-        c->buffer.remove(0, head.size);
+        refuse(c, allow.isEmpty() ? ApiErrors::notFound() : ApiErrors::methodNotAllowed(), allow);
         return;
     }
-    if (head.chunked || head.contentLength > route->maxBodyBytes) {
-        const ApiResponse r = envelope(head.chunked ? ApiErrors::invalidRequest(QStringLiteral(
-                                                          "Send the body with a Content-Length."))
-                                                    : ApiErrors::payloadTooLarge());
-        answer(socket, r.status, r.contentType, r.body, false);
+    c.call = ApiDispatch::callFrom(head, c.address);
+    if (route->authenticated && c.call.bearerToken.isEmpty()) {
+        refuse(c, ApiErrors::unauthorized());
         return;
     }
-    if (c->buffer.size() < head.size + head.contentLength)
+    if (head.contentLength > route->maxBodyBytes) {
+        refuse(c, ApiErrors::payloadTooLarge());
         return;
-    const QByteArray body = c->buffer.mid(head.size, head.contentLength);
-    c->buffer.remove(0, head.size + head.contentLength);
-    c->busy = true;
+    }
+    const qint64 reservation = head.contentLength + route->maxAnswerBytes;
+    if (!m_budget.reserve(reservation)) {
+        refuse(c, ApiErrors::busy());
+        return;
+    }
+    c.reservation = reservation;
+    c.route = route;
+    // A body still on its way is read only for a token that holds.
+    const bool bodyOnItsWay = c.reader.buffered() < head.contentLength || head.expectsContinue;
+    if (route->authenticated && head.contentLength > 0 && bodyOnItsWay) {
+        authorize(c, *m_workers);
+        return;
+    }
+    if (head.expectsContinue && head.contentLength > 0)
+        c.socket->write(HttpResponse::continueLine());
+    c.reader.keepBody();
+    c.bodyProgress = now();
+}
 
-    const ApiCall call = callFrom(head, socket->peerAddress().toString());
-    const bool keepAlive = head.keepAlive;
-    QThreadPool *pool = route->hashesPassword ? &m_hashWorkers : &m_workers;
-    QPointer<QTcpSocket> client(socket);
-    QtConcurrent::run(pool, [this, route = *route, call, body] { return dispatch(route, m_accounts, call, body); })
-        .then(this, [this, client, keepAlive](const ApiResponse &r) {
-            // The client may have gone away while the request was handled: then there is no one to tell.
-            if (!client)
-                return;
-            const std::shared_ptr<Connection> c = m_connections.value(client.data());
-            if (!c)
-                return;
-            c->busy = false;
-            answer(client, r.status, r.contentType, r.body, keepAlive);
-            if (keepAlive && !c->buffer.isEmpty())
-                readFrom(client);
-        });
+void ApiServer::authorize(Connection &c, Lane &lane)
+{
+    if (!lane.admit()) {
+        m_budget.release(std::exchange(c.reservation, 0));
+        refuse(c, ApiErrors::busy());
+        return;
+    }
+    c.phase = Connection::Phase::Authorizing;
+    QPointer<QTcpSocket> socket(c.socket);
+    QtConcurrent::run(&lane.pool, [&accounts = m_accounts, token = c.call.bearerToken] {
+        return ApiDispatch::authenticate(accounts, token);
+    }).then(this, [this, socket, &lane](const std::variant<qint64, ApiResponse> &result) {
+        lane.done();
+        const auto c = socket ? m_connections.value(socket.data()) : nullptr;
+        if (!c || c->gone)
+            return;
+        c->phase = Connection::Phase::Reading;
+        if (const auto *refusal = std::get_if<ApiResponse>(&result)) {
+            m_budget.release(std::exchange(c->reservation, 0));
+            refuse(*c, *refusal);
+        } else {
+            c->call.accountId = std::get<qint64>(result);
+            if (c->reader.head().expectsContinue)
+                c->socket->write(HttpResponse::continueLine());
+            c->reader.keepBody();
+            c->bodyProgress = now();
+        }
+        serve(*c);
+    });
+}
+
+void ApiServer::onRequest(Connection &c)
+{
+    const QByteArray body = c.reader.takeBody();
+    Lane &lane = c.route->hashesPassword ? *m_hashWorkers : *m_workers;
+    if (!lane.admit()) {
+        m_budget.release(std::exchange(c.reservation, 0));
+        const ApiResponse busy = ApiDispatch::envelope(ApiErrors::busy());
+        send(c, busy.status, busy.contentType, busy.body, c.keepAlive);
+        if (!c.keepAlive)
+            close(c);
+        return;
+    }
+    c.phase = Connection::Phase::Handling;
+    QPointer<QTcpSocket> socket(c.socket);
+    QtConcurrent::run(&lane.pool, [this, route = *c.route, call = c.call, body] {
+        return ApiDispatch::run(route, m_accounts, call, body);
+    }).then(this, [this, socket, &lane](const ApiResponse &r) {
+        lane.done();
+        // The client may have gone away while the request was handled: then there is no one to tell.
+        const auto c = socket ? m_connections.value(socket.data()) : nullptr;
+        if (!c || c->gone)
+            return;
+        finish(*c, r);
+    });
+}
+
+void ApiServer::finish(Connection &c, const ApiResponse &response)
+{
+    m_budget.release(std::exchange(c.reservation, 0));
+    c.phase = Connection::Phase::Reading;
+    c.route = nullptr;
+    c.call = {};
+    send(c, response.status, response.contentType, response.body, c.keepAlive);
+    if (!c.keepAlive) {
+        close(c);
+        return;
+    }
+    c.requestStart = now();
+    serve(c);
+}
+
+void ApiServer::refuse(Connection &c, const ApiResponse &answer, const QByteArray &allow)
+{
+    // Answered from the head alone. A small body is read past so the connection can carry the
+    // next request; a large one, or one the client waits for permission to send, ends it.
+    const RequestHead &head = c.reader.head();
+    const bool skippable = head.contentLength == 0 || (head.contentLength <= kSkippableBody && !head.expectsContinue);
+    const bool keepAlive = head.keepAlive && skippable;
+    send(c, answer.status, answer.contentType, answer.body, keepAlive, allow);
+    if (!keepAlive) {
+        close(c);
+        return;
+    }
+    c.reader.skipBody();
+    c.bodyProgress = now();
+}
+
+void ApiServer::refuse(Connection &c, const ApiError &error, const QByteArray &allow)
+{
+    refuse(c, ApiDispatch::envelope(error), allow);
+}
+
+void ApiServer::send(Connection &c, int status, const QByteArray &contentType, const QByteArray &body,
+                     bool keepAlive, const QByteArray &allow)
+{
+    HttpResponse::Options options;
+    options.keepAlive = keepAlive;
+    options.headOnly = c.headOnly;
+    options.tls = c.tls != nullptr;
+    options.allow = allow;
+    options.retryAfterSeconds = status == 503 ? kRetryAfterSeconds : 0;
+    const QByteArray bytes = HttpResponse::encode(status, contentType, body, options);
+    if (c.outputCharged == 0)
+        c.writeProgress = now();
+    m_budget.charge(bytes.size());
+    c.outputCharged += bytes.size();
+    c.lastActivity = now();
+    c.socket->write(bytes);
+}
+
+void ApiServer::settleOutput(Connection &c)
+{
+    const qint64 pending = c.socket->bytesToWrite() + (c.tls ? c.tls->encryptedBytesToWrite() : 0);
+    if (pending < c.outputCharged) {
+        m_budget.release(c.outputCharged - pending);
+        c.outputCharged = pending;
+        c.writeProgress = c.lastActivity = now();
+    }
+    if (c.phase != Connection::Phase::Closing || c.closeStarted || pending > 0)
+        return;
+    c.closeStarted = true;
+    if (c.tls) {
+        c.socket->disconnectFromHost();
+    } else {
+        // Half-close: the client reads the answer and the end; what it still sends is dropped.
+        ::shutdown(static_cast<int>(c.socket->socketDescriptor()), SHUT_WR);
+    }
+}
+
+void ApiServer::close(Connection &c)
+{
+    if (c.phase == Connection::Phase::Closing)
+        return;
+    c.phase = Connection::Phase::Closing;
+    c.closingSince = now();
+    settleOutput(c);
+}
+
+void ApiServer::sweep()
+{
+    const qint64 t = now();
+    const QList<std::shared_ptr<Connection>> all = m_connections.values();
+    for (const std::shared_ptr<Connection> &c : all) {
+        if (c->gone)
+            continue;
+        if ((c->phase == Connection::Phase::Closing && t - c->closingSince > qMin<qint64>(kLingerMs, m_limits.idleTimeoutMs))
+            || (c->outputCharged > 0 && t - c->writeProgress > m_limits.sendTimeoutMs)) {
+            c->socket->abort();
+            drop(c->socket);
+            continue;
+        }
+        // While its answers wait for the client, a connection is not read: only the send
+        // deadline applies.
+        if (c->phase != Connection::Phase::Reading || c->outputCharged > kOutputHighWater)
+            continue;
+        const bool started = c->reader.startedRequest();
+        const bool late = c->reader.readingBody() ? t - c->bodyProgress > m_limits.bodyTimeoutMs
+            : (started || c->fresh)              ? t - c->requestStart > m_limits.headerTimeoutMs
+                                                 : c->outputCharged == 0 && t - c->lastActivity > m_limits.idleTimeoutMs;
+        if (!late)
+            continue;
+        if (started && (!c->tls || c->tls->isEncrypted())) {
+            const ApiResponse r = ApiDispatch::envelope(ApiErrors::timedOut());
+            c->headOnly = false;
+            send(*c, r.status, r.contentType, r.body, false);
+        }
+        close(*c);
+    }
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "mail/outbox_mail.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QSet>
@@ -112,4 +114,16 @@ public:
     // Returns how many were stored.
     virtual int applyPush(qint64 accountId, const QList<StoredRecord> &records) = 0;
     [[nodiscard]] virtual RecordPage changesSince(qint64 accountId, qint64 since, int limit) = 0;
+
+    // The mail outbox: mails wait here until the sender hands them to the mail server.
+    virtual void enqueueMail(const QString &to, const QString &subject, const QString &text, qint64 nowMs,
+                             qint64 expiresMs) = 0;
+    // Takes up to `limit` mails due at `nowMs` for this sender until `claimedUntilMs` (a mail
+    // another sender claimed first is left to it) and counts the attempt.
+    [[nodiscard]] virtual QList<OutboxMail> claimDueMail(qint64 nowMs, qint64 claimedUntilMs, int limit) = 0;
+    virtual void deferMail(qint64 id, qint64 nextAttemptMs) = 0;
+    virtual void removeMail(qint64 id) = 0;
+    // Deletes the mails that expired unsent; returns how many.
+    virtual int dropExpiredMail(qint64 nowMs) = 0;
+    [[nodiscard]] virtual std::optional<qint64> nextMailDue() = 0;
 };

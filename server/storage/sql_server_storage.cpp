@@ -117,6 +117,14 @@ const QList<QStringList> &migrations()
             QStringLiteral("CREATE INDEX records_feed ON records (account_id, seq)"),
             QStringLiteral("CREATE INDEX records_by_id ON records (kind, record_id)"),
         },
+        {
+            // Mails wait here for the sender; a delivered or expired one is deleted, so the
+            // codes in them stay only as long as they are useful.
+            QStringLiteral("CREATE TABLE mail_outbox (id %ID, recipient TEXT NOT NULL, subject TEXT NOT NULL,"
+                           " body TEXT NOT NULL, created_ms BIGINT NOT NULL, next_attempt_ms BIGINT NOT NULL,"
+                           " expires_ms BIGINT NOT NULL, attempts INTEGER NOT NULL DEFAULT 0)"),
+            QStringLiteral("CREATE INDEX mail_outbox_due ON mail_outbox (next_attempt_ms)"),
+        },
     };
     return all;
 }
@@ -520,4 +528,61 @@ RecordPage SqlServerStorage::changesSince(qint64 accountId, qint64 since, int li
         page.records.append(std::move(r));
     }
     return page;
+}
+
+void SqlServerStorage::enqueueMail(const QString &to, const QString &subject, const QString &text, qint64 nowMs,
+                                   qint64 expiresMs)
+{
+    Statement(connection(), QStringLiteral("INSERT INTO mail_outbox (recipient, subject, body, created_ms,"
+                                           " next_attempt_ms, expires_ms) VALUES (?, ?, ?, ?, ?, ?)"))
+        .run(to, subject, text, nowMs, nowMs, expiresMs);
+}
+
+QList<OutboxMail> SqlServerStorage::claimDueMail(qint64 nowMs, qint64 claimedUntilMs, int limit)
+{
+    QSqlDatabase db = connection();
+    Statement due(db, QStringLiteral("SELECT id, next_attempt_ms FROM mail_outbox WHERE next_attempt_ms <= ?"
+                                     " AND expires_ms > ? ORDER BY next_attempt_ms LIMIT ?"));
+    due.run(nowMs, nowMs, limit);
+    QList<std::pair<qint64, qint64>> candidates;
+    while (due.next())
+        candidates.append({due.at(0).toLongLong(), due.at(1).toLongLong()});
+    QList<OutboxMail> claimed;
+    // Each claim only succeeds if no other sender moved the row since it was read.
+    Statement claim(db, QStringLiteral("UPDATE mail_outbox SET next_attempt_ms = ?, attempts = attempts + 1"
+                                       " WHERE id = ? AND next_attempt_ms = ?"
+                                       " RETURNING recipient, subject, body, attempts"));
+    for (const auto &[id, seen] : std::as_const(candidates)) {
+        claim.run(claimedUntilMs, id, seen);
+        if (!claim.next())
+            continue;
+        claimed.append({id, claim.at(0).toString(), claim.at(1).toString(), claim.at(2).toString(), claim.at(3).toInt()});
+    }
+    return claimed;
+}
+
+void SqlServerStorage::deferMail(qint64 id, qint64 nextAttemptMs)
+{
+    Statement(connection(), QStringLiteral("UPDATE mail_outbox SET next_attempt_ms = ? WHERE id = ?")).run(nextAttemptMs, id);
+}
+
+void SqlServerStorage::removeMail(qint64 id)
+{
+    Statement(connection(), QStringLiteral("DELETE FROM mail_outbox WHERE id = ?")).run(id);
+}
+
+int SqlServerStorage::dropExpiredMail(qint64 nowMs)
+{
+    Statement s(connection(), QStringLiteral("DELETE FROM mail_outbox WHERE expires_ms <= ?"));
+    s.run(nowMs);
+    return qMax(0, s.affected());
+}
+
+std::optional<qint64> SqlServerStorage::nextMailDue()
+{
+    Statement s(connection(), QStringLiteral("SELECT MIN(next_attempt_ms) FROM mail_outbox"));
+    s.run();
+    if (!s.next() || s.at(0).isNull())
+        return std::nullopt;
+    return s.at(0).toLongLong();
 }

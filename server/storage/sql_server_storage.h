@@ -63,6 +63,14 @@ public:
     int applyPush(qint64 accountId, const QList<StoredRecord> &records) override;
     RecordPage changesSince(qint64 accountId, qint64 since, int limit) override;
 
+    void enqueueMail(const QString &to, const QString &subject, const QString &text, qint64 nowMs,
+                     qint64 expiresMs) override;
+    QList<OutboxMail> claimDueMail(qint64 nowMs, qint64 claimedUntilMs, int limit) override;
+    void deferMail(qint64 id, qint64 nextAttemptMs) override;
+    void removeMail(qint64 id) override;
+    int dropExpiredMail(qint64 nowMs) override;
+    std::optional<qint64> nextMailDue() override;
+
 private:
     explicit SqlServerStorage(StorageLocation location);
     [[nodiscard]] QSqlDatabase connection();

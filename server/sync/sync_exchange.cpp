@@ -86,6 +86,10 @@ public:
                 c.record.deleted = r.deleted;
                 c.record.walletId = walletOf(r);
                 c.record.body = RecordJson::toText(r);
+                if (c.record.body.toUtf8().size() > SyncExchange::kMaxRecordBytes) {
+                    reject(kind, i, id, QStringLiteral("is larger than %1 bytes").arg(SyncExchange::kMaxRecordBytes));
+                    continue;
+                }
                 m_candidates.append(std::move(c));
             } catch (const RecordError &e) {
                 reject(kind, i, id, QString::fromStdString(e.what()));
@@ -121,7 +125,15 @@ public:
         return out;
     }
 
-    [[nodiscard]] const QJsonArray &rejected() const { return m_rejected; }
+    [[nodiscard]] QJsonArray rejected() const
+    {
+        QJsonArray all = m_rejected;
+        if (m_unlisted > 0)
+            all.append(QJsonObject{{QStringLiteral("kind"), QJsonValue()}, {QStringLiteral("index"), QJsonValue()},
+                                   {QStringLiteral("id"), QJsonValue()},
+                                   {QStringLiteral("reason"), QStringLiteral("and %1 more").arg(m_unlisted)}});
+        return all;
+    }
 
 private:
     template<typename Record>
@@ -140,6 +152,11 @@ private:
 
     void reject(const Kind &kind, int index, const QString &id, const QString &reason)
     {
+        // A push of many tiny bad items must not make a much larger answer.
+        if (m_rejected.size() >= SyncExchange::kMaxRejectedListed) {
+            ++m_unlisted;
+            return;
+        }
         m_rejected.append(QJsonObject{
             {QStringLiteral("kind"), QLatin1String(kind.listName)},
             {QStringLiteral("index"), index},
@@ -152,6 +169,7 @@ private:
     Instant m_now;
     QList<Candidate> m_candidates;
     QJsonArray m_rejected;
+    int m_unlisted = 0;
 };
 
 qint64 cursorFrom(const QJsonValue &since)

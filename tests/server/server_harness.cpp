@@ -2,6 +2,7 @@
 #include "server_harness.h"
 
 #include "crypto/secrets.h"
+#include "mail/curl_smtp_transport.h"
 
 #include <QEventLoop>
 #include <QJsonDocument>
@@ -107,12 +108,19 @@ ServerHarness::ServerHarness(const QString &backend, bool devMode) : m_backend(b
 
 void ServerHarness::startOn(std::unique_ptr<SqlServerStorage> storage, quint16 wantedPort)
 {
-    auto recording = std::make_unique<RecordingMailer>();
-    mailer = recording.get();
     AccountService::Settings settings;
     settings.devMode = m_devMode;
-    server = std::make_unique<AccountServer>(std::move(storage), std::move(recording), clock, PasswordHasher::minimal(),
-                                             settings);
+    if (m_outbox) {
+        mailer = nullptr;
+        server = std::make_unique<AccountServer>(std::move(storage),
+                                                 std::make_unique<CurlSmtpTransport>(m_outbox->first),
+                                                 m_outbox->second, clock, PasswordHasher::minimal(), settings);
+    } else {
+        auto recording = std::make_unique<RecordingMailer>();
+        mailer = recording.get();
+        server = std::make_unique<AccountServer>(std::move(storage), std::move(recording), clock,
+                                                 PasswordHasher::minimal(), settings);
+    }
     port = server->http().listen(QHostAddress::LocalHost, wantedPort);
     EXPECT_NE(port, 0);
 }
@@ -127,6 +135,12 @@ void ServerHarness::restart()
 {
     stop();
     startOn(reopenStorage(m_backend, m_dir), port);
+}
+
+void ServerHarness::mailThroughOutbox(const SmtpSettings &smtp, const MailSender::Settings &sending)
+{
+    m_outbox = {smtp, sending};
+    restart();
 }
 
 ServerHarness::~ServerHarness() = default;

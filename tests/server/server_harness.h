@@ -3,6 +3,7 @@
 
 #include "account_server.h"
 #include "mail/code_mailer.h"
+#include "mail/smtp_settings.h"
 #include "storage/sql_server_storage.h"
 #include "time/clock.h"
 
@@ -74,6 +75,8 @@ public:
     // Takes the service away, and brings it back on the same port with the same data.
     void stop();
     void restart();
+    // From now on (restarts included) e-mails go through the outbox to this SMTP server.
+    void mailThroughOutbox(const SmtpSettings &smtp, const MailSender::Settings &sending);
 
     ManualClock clock{Instant::parse(u"2026-12-15T09:00:00Z").value()};
     RecordingMailer *mailer = nullptr;
@@ -85,6 +88,7 @@ private:
 
     QString m_backend;
     bool m_devMode = true;
+    std::optional<std::pair<SmtpSettings, MailSender::Settings>> m_outbox;
     QTemporaryDir m_dir;
     QNetworkAccessManager m_network;
 };

@@ -57,4 +57,22 @@ TEST(ServerOptionsTest, ChecksTheCombinationOfAddressModeTlsAndMail)
     EXPECT_EQ(o.storage.postgresConninfo, "host=h dbname=k");
 }
 
+TEST(ServerOptionsTest, ReadsTheLimits)
+{
+    const ServerOptions o = *ServerOptions::parse({"--dev", "--header-timeout", "2.5", "--idle-timeout", "60",
+                                                   "--max-connections-per-address", "16", "--buffer-mb", "64"},
+                                                  {}, "/tmp/d.sqlite")
+                                 .options;
+    EXPECT_EQ(o.limits.headerTimeoutMs, 2500);
+    EXPECT_EQ(o.limits.idleTimeoutMs, 60000);
+    EXPECT_EQ(o.limits.maxConnectionsPerAddress, 16);
+    EXPECT_EQ(o.limits.bufferBytes, 64LL * 1024 * 1024);
+    EXPECT_EQ(o.limits.bodyTimeoutMs, HttpLimits{}.bodyTimeoutMs);
+    for (const QStringList &bad : {QStringList{"--dev", "--idle-timeout", "0"}, QStringList{"--dev", "--max-connections", "1.5"},
+                                   QStringList{"--dev", "--worker-queue", "many"}}) {
+        SCOPED_TRACE(bad.join(' ').toStdString());
+        EXPECT_FALSE(ServerOptions::parse(bad, {}, "/tmp/d.sqlite").options);
+    }
+}
+
 } // namespace
