@@ -11,6 +11,7 @@
 #include "records/wallet.h"
 
 #include <QHash>
+#include <QMap>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -72,18 +73,19 @@ struct BenchLedger
         return doc;
     }
 
-    // The stored texts, as a previous run would have left them.
-    void seed(const std::function<void(QLatin1StringView, QString)> &put) const
+    // The stored rows, as a previous run would have left them.
+    template<typename Store>
+    void seed(Store &prefs) const
     {
-        put(FinanceKeys::wallets, RecordJson::listToText(QList<Wallet>{wallet}));
-        put(FinanceKeys::transactions, RecordJson::listToText(transactions));
-        put(FinanceKeys::budgets, QStringLiteral("[]"));
-        put(FinanceKeys::goals, QStringLiteral("[]"));
-        put(FinanceKeys::activeWallet, wallet.id);
+        prefs.rows[QString(LedgerLists::wallets)].insert(1, RecordJson::toText(wallet).toUtf8());
+        QMap<qint64, QByteArray> &rows = prefs.rows[QString(LedgerLists::transactions)];
+        for (qint64 i = 0; i < transactions.size(); ++i)
+            rows.insert(i + 1, RecordJson::toText(transactions.at(i)).toUtf8());
+        prefs.values.insert(QString(FinanceKeys::activeWallet), wallet.id);
     }
 };
 
-// Keeps values in memory and drops commit builders unrun, so a benchmark measures
+// Keeps values and rows in memory and drops commit builders unrun, so a benchmark measures
 // only what happens on the calling thread.
 class DiscardingPreferenceStore final : public PreferenceStore
 {
@@ -93,10 +95,19 @@ public:
         const auto it = values.constFind(key);
         return it == values.constEnd() ? std::nullopt : std::optional<PreferenceValue>(*it);
     }
+    [[nodiscard]] bool readRows(const QString &list, const RowVisitor &visit, QString *) const override
+    {
+        const QMap<qint64, QByteArray> stored = rows.value(list);
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            visit(it.key(), *it);
+        return true;
+    }
+    [[nodiscard]] QList<AsideRow> rowsSetAside() const override { return {}; }
     void commit(PreferenceBatchBuilder) override {}
     bool flush() override { return true; }
 
     QHash<QString, PreferenceValue> values;
+    QHash<QString, QMap<qint64, QByteArray>> rows;
 };
 
 // The generated ledger loaded into a finance store, its views sorted once as after start-up.
@@ -104,7 +115,7 @@ struct LoadedBenchLedger
 {
     explicit LoadedBenchLedger(int count, bool shuffled = false) : ledger(count, shuffled)
     {
-        ledger.seed([&](QLatin1StringView key, QString value) { prefs.values.insert(key, value); });
+        ledger.seed(prefs);
         store = FinanceStore::load(&prefs, &clock);
         (void)store->transactions();
     }

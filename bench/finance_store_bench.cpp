@@ -63,7 +63,7 @@ Transaction newTransaction(const QString &walletId)
 void BM_LoadDecode(benchmark::State &state)
 {
     DiscardingPreferenceStore prefs;
-    ledger(int(state.range(0))).seed([&](QLatin1StringView key, QString value) { prefs.values.insert(key, value); });
+    ledger(int(state.range(0))).seed(prefs);
     SystemClock clock;
     for (auto _ : state)
         benchmark::DoNotOptimize(FinanceStore::load(&prefs, &clock));
@@ -142,7 +142,7 @@ void BM_AddTransactionBackgroundWrite(benchmark::State &state)
 void BM_AddTransactionStoreOnly(benchmark::State &state)
 {
     DiscardingPreferenceStore prefs;
-    ledger(int(state.range(0))).seed([&](QLatin1StringView key, QString value) { prefs.values.insert(key, value); });
+    ledger(int(state.range(0))).seed(prefs);
     SystemClock clock;
     auto store = FinanceStore::load(&prefs, &clock);
     const QString wallet = store->activeWalletId();
@@ -154,7 +154,7 @@ void BM_AddTransactionStoreOnly(benchmark::State &state)
 void BM_ViewsAfterChange(benchmark::State &state)
 {
     DiscardingPreferenceStore prefs;
-    ledger(int(state.range(0))).seed([&](QLatin1StringView key, QString value) { prefs.values.insert(key, value); });
+    ledger(int(state.range(0))).seed(prefs);
     SystemClock clock;
     auto store = FinanceStore::load(&prefs, &clock);
     const QString wallet = store->activeWalletId();
@@ -169,7 +169,7 @@ void BM_ViewsAfterChange(benchmark::State &state)
 void BM_ViewsUnchanged(benchmark::State &state)
 {
     DiscardingPreferenceStore prefs;
-    ledger(int(state.range(0))).seed([&](QLatin1StringView key, QString value) { prefs.values.insert(key, value); });
+    ledger(int(state.range(0))).seed(prefs);
     SystemClock clock;
     auto store = FinanceStore::load(&prefs, &clock);
     for (auto _ : state)

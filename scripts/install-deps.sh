@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-base-dev libqt6sql6-sqlite
   qcoro-qt6-dev qtkeychain-qt6-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  sqlite3 tzdata
+  sqlite3 libsqlite3-dev tzdata
   libsodium-dev libqt6sql6-psql postgresql openssl
   libboost-dev libcurl4-openssl-dev
   poppler-utils
