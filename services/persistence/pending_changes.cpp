@@ -15,9 +15,21 @@ void PendingChanges::addRows(const PreferenceBatch &batch)
         case Kind::clear:
             lists[w.list] = List{true, {}};
             break;
-        case Kind::setAside:
-            asides.append({w.list, w.position, {}, w.reason});
+        case Kind::setAside: {
+            // The row as the commits before this one left it: a text not stored yet is kept
+            // aside as it is, a row they removed is no longer there to keep.
+            List &list = lists[w.list];
+            const auto pending = list.rows.constFind(w.position);
+            if (pending != list.rows.cend()) {
+                if (*pending) {
+                    asides.append({w.list, w.position, **pending, w.reason});
+                    list.rows.insert(w.position, std::nullopt);
+                }
+            } else if (!list.cleared) {
+                asides.append({w.list, w.position, QByteArray(), w.reason});
+            }
             break;
+        }
         }
     }
 }

@@ -20,7 +20,9 @@ struct PendingChanges
 
     QHash<QString, std::optional<PreferenceValue>> values; // by key; none removes the key
     QHash<QString, List> lists;
-    QList<AsideRow> asides; // their texts are taken from the stored rows
+    // A null text is taken from the stored row when stored; a text set by a pending commit
+    // is kept aside as it is (and its row is removed).
+    QList<AsideRow> asides;
 
     // Merges the row writes of a later commit.
     void addRows(const PreferenceBatch &batch);

@@ -180,13 +180,26 @@ bool PreferenceDatabase::store(const PendingChanges &changes, QString *reason)
                                             "SELECT list, position, body, ?, ? FROM records "
                                             "WHERE list = ? AND position = ?",
                                             &failed);
+        SqliteStatement keepText = m_db.prepare("INSERT INTO records_aside(list, position, body, reason, kept_at) "
+                                                "VALUES(?, ?, ?, ?, ?)",
+                                                &failed);
         for (const AsideRow &aside : changes.asides) {
-            runIn(keep, failed, [&](SqliteStatement &s) {
-                s.bind(1, aside.reason);
-                s.bind(2, keptAt);
-                s.bind(3, aside.list);
-                s.bind(4, aside.position);
-            });
+            if (aside.text.isNull()) {
+                runIn(keep, failed, [&](SqliteStatement &s) {
+                    s.bind(1, aside.reason);
+                    s.bind(2, keptAt);
+                    s.bind(3, aside.list);
+                    s.bind(4, aside.position);
+                });
+            } else {
+                runIn(keepText, failed, [&](SqliteStatement &s) {
+                    s.bind(1, aside.list);
+                    s.bind(2, aside.position);
+                    s.bind(3, QByteArrayView(aside.text));
+                    s.bind(4, aside.reason);
+                    s.bind(5, keptAt);
+                });
+            }
             runIn(m_removeRow, failed, [&](SqliteStatement &s) {
                 s.bind(1, aside.list);
                 s.bind(2, aside.position);

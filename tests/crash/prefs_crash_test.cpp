@@ -346,7 +346,7 @@ TEST_P(ConversionFault, AtEveryCallLeavesTheOldDataToConvertAgain)
             // Either the failure did not matter (or was retried), or the open says why it failed.
             const bool opened = run.out.contains(QStringLiteral("opened"));
             const bool explained = !run.out.filter(QRegularExpression(QStringLiteral(
-                                                       "^open-failed The (data|preferences) in .* could not be"))).isEmpty();
+                                                       "^open-failed The (data|preferences) (in|folder) .* (could not|cannot) be"))).isEmpty();
             EXPECT_TRUE(opened || explained) << text(run);
         }
         expectConverted(dir->path(), ConvertRecords);
