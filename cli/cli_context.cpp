@@ -42,15 +42,26 @@ int usageError(CliIo &io, const QString &usage, const QString &reason)
 }
 
 int runSubcommand(const QStringList &args, CliContext &ctx, const CliArgs::Accepted &accepted, const QString &usage,
-                  std::initializer_list<std::pair<const char *, Subcommand>> subcommands)
+                  std::initializer_list<Subcommand> subcommands)
 {
     const CliArgs a = CliArgs::parse(args, accepted);
     if (!a.error().isEmpty())
         return usageError(ctx.io(), usage, a.error());
     const QString name = a.positional().value(0);
-    for (const auto &[word, run] : subcommands) {
-        if (name == QLatin1String(word))
-            return run(a, ctx);
+    for (const Subcommand &sub : subcommands) {
+        if (name != QLatin1String(sub.word))
+            continue;
+        if (sub.words != 0 && a.positional().size() != sub.words)
+            return usageError(ctx.io(), usage);
+        return sub.run(a, ctx);
     }
     return usageError(ctx.io(), usage);
+}
+
+int saveAndShow(const CliArgs &a, CliContext &ctx, const QString &json, const QString &line)
+{
+    if (!ctx.save())
+        return ExitFailure;
+    ctx.io().out << (a.flag(QStringLiteral("--json")) ? json : line) << Qt::endl;
+    return ExitOk;
 }

@@ -4,6 +4,7 @@
 #include "cli_args.h"
 #include "cli_io.h"
 #include "finance/ledger_session.h"
+#include "records/record_json.h"
 #include "time/clock.h"
 
 #include <QString>
@@ -38,10 +39,39 @@ private:
     std::unique_ptr<LedgerSession> m_session;
 };
 
+// What listings and reports say while the data folder has no wallet.
+inline const QString kNoWalletsYet = QStringLiteral("No wallets yet. Add one with: kovani-cli wallet add NAME CODE");
+
 // Prints "usage: kovani-cli <usage>" on stderr and gives the usage exit code.
 int usageError(CliIo &io, const QString &usage, const QString &reason = {});
 
+// One subcommand: its first word, what runs it and, when not 0, how many positional words it
+// takes with that first one (any other count is a usage error before it runs).
+struct Subcommand
+{
+    const char *word;
+    int (*run)(const CliArgs &, CliContext &);
+    int words = 0;
+};
 // Parses a command's words and runs the subcommand its first word names.
-using Subcommand = int (*)(const CliArgs &, CliContext &);
 int runSubcommand(const QStringList &args, CliContext &ctx, const CliArgs::Accepted &accepted, const QString &usage,
-                  std::initializer_list<std::pair<const char *, Subcommand>> subcommands);
+                  std::initializer_list<Subcommand> subcommands);
+
+// The record a command made or changed, after storing it: its JSON with --json, else its line.
+int saveAndShow(const CliArgs &a, CliContext &ctx, const QString &json, const QString &line);
+
+// Records as one JSON array with --json, else one line each (`none` alone when there are none).
+template<typename Records, typename Line>
+int showList(const CliArgs &a, CliIo &io, const Records &records, Line line, const QString &none = {})
+{
+    if (a.flag(QStringLiteral("--json"))) {
+        io.out << RecordJson::listToText(records) << Qt::endl;
+        return ExitOk;
+    }
+    if (records.isEmpty() && !none.isEmpty())
+        io.out << none << '\n';
+    for (const auto &record : records)
+        io.out << line(record) << '\n';
+    io.out.flush();
+    return ExitOk;
+}

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app_launcher.h"
 
+#include "context/app_context.h"
 #include "single_instance.h"
 #include "splash_item.h"
-#include "startup/app_context.h"
 #include "startup/window_setup.h"
 #include "windows_host.h"
 

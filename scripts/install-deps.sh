@@ -14,6 +14,7 @@ PACKAGES=(
   libsodium-dev libqt6sql6-psql postgresql openssl
   libboost-dev libcurl4-openssl-dev
   poppler-utils
+  xvfb xauth
   qt6-declarative-dev qt6-declarative-dev-tools
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtquick-shapes

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "control_rules.h"
 
+#include "analytics/budget_steps.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,9 +15,9 @@ int ControlRules::tileColumns(qreal width, int columns)
 
 ControlRules::BudgetTone ControlRules::budgetTone(qreal fraction)
 {
-    if (fraction >= 1.0)
+    if (fraction >= BudgetSteps::overLimit)
         return OverLimit;
-    if (fraction >= 0.75)
+    if (fraction >= BudgetSteps::nearLimit)
         return NearLimit;
     return OnTrack;
 }

@@ -23,7 +23,8 @@ public:
 
     // `columns` from 620 px up (inclusive), else 2.
     [[nodiscard]] Q_INVOKABLE static int tileColumns(qreal width, int columns);
-    // From the unclamped used / limit: 1.0 or more is over, 0.75 or more near, else on track.
+    // From the unclamped used / limit, at BudgetSteps: 1.0 or more is over, 0.75 or more near,
+    // else on track.
     [[nodiscard]] Q_INVOKABLE static BudgetTone budgetTone(qreal fraction);
     // The filled part, 0..1; a fraction that is not a number fills nothing.
     [[nodiscard]] Q_INVOKABLE static qreal budgetFill(qreal fraction);

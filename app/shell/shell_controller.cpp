@@ -2,8 +2,8 @@
 #include "shell_controller.h"
 
 #include "app_services/app_services.h"
+#include "context/app_context.h"
 #include "finance/finance_store.h"
-#include "startup/app_context.h"
 
 #include <QFile>
 #include <QQmlEngine>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "startup/app_export.h"
+#include "app_export.h"
 #include "records/transaction_type.h"
 
 #include <QObject>

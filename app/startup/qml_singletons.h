@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app_context.h"
+#include "context/app_context.h"
 #include "theme/app_theme.h"
 
 #include <QQmlEngine>

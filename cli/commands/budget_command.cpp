@@ -38,8 +38,6 @@ bool isBudgetCategory(const QString &id)
 int set(const CliArgs &a, CliContext &ctx)
 {
     CliIo &io = ctx.io();
-    if (a.positional().size() != 3)
-        return usageError(io, kUsage);
     const QString category = a.positional().at(1);
     const QString amountText = a.positional().at(2);
     if (!isBudgetCategory(category))
@@ -70,24 +68,15 @@ int set(const CliArgs &a, CliContext &ctx)
     if (monthGiven)
         b.month = Budget::monthKey(*month);
     store->setBudget(b);
-    if (!ctx.save())
-        return ExitFailure;
-    if (removal) {
-        io.out << (a.flag(QStringLiteral("--json")) ? QStringLiteral("null") : QStringLiteral("Budget removed."))
-               << Qt::endl;
-        return ExitOk;
-    }
+    if (removal)
+        return saveAndShow(a, ctx, QStringLiteral("null"), QStringLiteral("Budget removed."));
     const auto stored = category == Budget::kTotal ? store->totalBudgetIn(*month) : store->budgetForIn(category, *month);
-    io.out << (a.flag(QStringLiteral("--json")) ? RecordJson::toText(*stored) : RecordText::budget(*stored))
-           << Qt::endl;
-    return ExitOk;
+    return saveAndShow(a, ctx, RecordJson::toText(*stored), RecordText::budget(*stored));
 }
 
 int list(const CliArgs &a, CliContext &ctx)
 {
     CliIo &io = ctx.io();
-    if (a.positional().size() != 1)
-        return usageError(io, kUsage);
     bool monthGiven = false;
     const auto month = monthOf(a, ctx, &monthGiven);
     if (!month)
@@ -99,15 +88,8 @@ int list(const CliArgs &a, CliContext &ctx)
     if (const auto total = store->totalBudgetIn(*month))
         list.append(*total);
     list.append(store->budgetsIn(*month));
-    if (a.flag(QStringLiteral("--json"))) {
-        io.out << RecordJson::listToText(list) << Qt::endl;
-        return ExitOk;
-    }
-    if (list.isEmpty())
-        io.out << "No budgets for " << Budget::monthKey(*month) << "." << Qt::endl;
-    for (const Budget &b : std::as_const(list))
-        io.out << RecordText::budget(b) << Qt::endl;
-    return ExitOk;
+    return showList(a, io, list, &RecordText::budget,
+                    QStringLiteral("No budgets for %1.").arg(Budget::monthKey(*month)));
 }
 
 } // namespace
@@ -115,5 +97,5 @@ int list(const CliArgs &a, CliContext &ctx)
 int runBudgetCommand(const QStringList &args, CliContext &ctx)
 {
     return runSubcommand(args, ctx, {.flags = {QStringLiteral("--json")}, .options = {QStringLiteral("--month")}},
-                         kUsage, {{"set", set}, {"list", list}});
+                         kUsage, {{"set", set, 3}, {"list", list, 1}});
 }

@@ -251,7 +251,7 @@ int runReportCommand(const QString &command, const QStringList &args, CliContext
         return ExitFailure;
     in.currency = in.store->baseCurrency();
     if (!in.json && !in.store->hasWallet()) {
-        io.out << "No wallets yet. Add one with: kovani-cli wallet add NAME CODE" << Qt::endl;
+        io.out << kNoWalletsYet << Qt::endl;
         return ExitOk;
     }
 

@@ -9,6 +9,7 @@
 #include "records/ledger_document.h"
 #include "records/record_error.h"
 #include "records/record_json.h"
+#include "records/record_limits.h"
 #include "records/uuid.h"
 #include "text_files.h"
 
@@ -18,17 +19,15 @@ const QString kUsage = QStringLiteral(
     "tx add AMOUNT MERCHANT [--type expense|income|refund] [--category ID] [--note TEXT] "
     "[--at YYYY-MM-DDTHH:MM] [--json] | tx list [--wallet ID] [--json] | tx delete ID | "
     "tx import FILE|- [--json]");
-constexpr int kMerchantMax = 80;
 
 int add(const CliArgs &a, CliContext &ctx)
 {
     CliIo &io = ctx.io();
-    if (a.positional().size() != 3)
-        return usageError(io, kUsage);
     const QString amountText = a.positional().at(1);
     const QString merchant = a.positional().at(2).trimmed();
-    if (merchant.isEmpty() || merchant.size() > kMerchantMax)
-        return usageError(io, kUsage, QStringLiteral("the merchant needs 1 to 80 characters"));
+    if (merchant.isEmpty() || merchant.size() > RecordLimits::merchantMax)
+        return usageError(io, kUsage,
+                          QStringLiteral("the merchant needs 1 to %1 characters").arg(RecordLimits::merchantMax));
 
     const auto type = TransactionTypes::fromJsonText(a.option(QStringLiteral("--type")).value_or(QStringLiteral("expense")));
     if (!type)
@@ -65,39 +64,23 @@ int add(const CliArgs &a, CliContext &ctx)
     t.note = a.option(QStringLiteral("--note")).value_or(QString());
     t.createdAt = ctx.clock().now();
     store->addTransaction(t);
-    if (!ctx.save())
-        return ExitFailure;
     const Transaction stored = store->storedTransactions().last();
-    io.out << (a.flag(QStringLiteral("--json")) ? RecordJson::toText(stored) : RecordText::transaction(stored))
-           << Qt::endl;
-    return ExitOk;
+    return saveAndShow(a, ctx, RecordJson::toText(stored), RecordText::transaction(stored));
 }
 
 int list(const CliArgs &a, CliContext &ctx)
 {
-    CliIo &io = ctx.io();
-    if (a.positional().size() != 1)
-        return usageError(io, kUsage);
     FinanceStore *store = ctx.ledger();
     if (!store)
         return ExitFailure;
     const auto wallet = a.option(QStringLiteral("--wallet"));
-    const TransactionView list = wallet ? store->transactionsOf(*wallet) : store->transactions();
-    if (a.flag(QStringLiteral("--json"))) {
-        io.out << RecordJson::listToText(list) << Qt::endl;
-        return ExitOk;
-    }
-    for (const Transaction &t : list)
-        io.out << RecordText::transaction(t) << '\n';
-    io.out.flush();
-    return ExitOk;
+    return showList(a, ctx.io(), wallet ? store->transactionsOf(*wallet) : store->transactions(),
+                    &RecordText::transaction);
 }
 
 int remove(const CliArgs &a, CliContext &ctx)
 {
     CliIo &io = ctx.io();
-    if (a.positional().size() != 2)
-        return usageError(io, kUsage);
     FinanceStore *store = ctx.ledger();
     if (!store)
         return ExitFailure;
@@ -116,8 +99,6 @@ int remove(const CliArgs &a, CliContext &ctx)
 int import(const CliArgs &a, CliContext &ctx)
 {
     CliIo &io = ctx.io();
-    if (a.positional().size() != 2)
-        return usageError(io, kUsage);
     QString error;
     const auto text = TextFiles::read(a.positional().at(1), io, &error);
     if (!text)
@@ -165,5 +146,5 @@ int runTxCommand(const QStringList &args, CliContext &ctx)
                          {.flags = {QStringLiteral("--json")},
                           .options = {QStringLiteral("--type"), QStringLiteral("--category"),
                                       QStringLiteral("--note"), QStringLiteral("--at"), QStringLiteral("--wallet")}},
-                         kUsage, {{"add", add}, {"list", list}, {"delete", remove}, {"import", import}});
+                         kUsage, {{"add", add, 3}, {"list", list, 1}, {"delete", remove, 2}, {"import", import, 2}});
 }

@@ -6,16 +6,16 @@
 #include "money/currencies.h"
 #include "record_text.h"
 #include "records/record_json.h"
+#include "records/record_limits.h"
 
 namespace {
 
-const QString kUsage = QStringLiteral("wallet add NAME CODE [--color 0-7] [--json] | wallet list [--json] | wallet use ID");
+const QString kUsage = QStringLiteral("wallet add NAME CODE [--color 0-%1] [--json] | wallet list [--json] | wallet use ID")
+                           .arg(RecordLimits::walletColours - 1);
 
 int add(const CliArgs &a, CliContext &ctx)
 {
     CliIo &io = ctx.io();
-    if (a.positional().size() != 3)
-        return usageError(io, kUsage);
     const QString name = a.positional().at(1).trimmed();
     const QString code = a.positional().at(2);
     if (name.isEmpty())
@@ -28,47 +28,31 @@ int add(const CliArgs &a, CliContext &ctx)
     if (const auto c = a.option(QStringLiteral("--color"))) {
         bool ok = false;
         const int v = c->toInt(&ok);
-        if (!ok || v < 0 || v > 7)
-            return usageError(io, kUsage, QStringLiteral("--color takes a number from 0 to 7"));
+        if (!ok || v < 0 || v >= RecordLimits::walletColours)
+            return usageError(io, kUsage,
+                              QStringLiteral("--color takes a number from 0 to %1").arg(RecordLimits::walletColours - 1));
         color = v;
     }
     FinanceStore *store = ctx.ledger();
     if (!store)
         return ExitFailure;
     const Wallet w = store->addWallet(code, name, color);
-    if (!ctx.save())
-        return ExitFailure;
-    io.out << (a.flag(QStringLiteral("--json")) ? RecordJson::toText(w) : RecordText::wallet(w, true))
-           << Qt::endl;
-    return ExitOk;
+    return saveAndShow(a, ctx, RecordJson::toText(w), RecordText::wallet(w, true));
 }
 
 int list(const CliArgs &a, CliContext &ctx)
 {
-    CliIo &io = ctx.io();
-    if (a.positional().size() != 1)
-        return usageError(io, kUsage);
     FinanceStore *store = ctx.ledger();
     if (!store)
         return ExitFailure;
-    const QList<Wallet> wallets = store->wallets();
-    if (a.flag(QStringLiteral("--json"))) {
-        io.out << RecordJson::listToText(wallets) << Qt::endl;
-        return ExitOk;
-    }
-    if (wallets.isEmpty())
-        io.out << "No wallets yet. Add one with: kovani-cli wallet add NAME CODE" << Qt::endl;
     const QString active = store->activeWalletId();
-    for (const Wallet &w : wallets)
-        io.out << RecordText::wallet(w, w.id == active) << Qt::endl;
-    return ExitOk;
+    return showList(a, ctx.io(), store->wallets(),
+                    [&](const Wallet &w) { return RecordText::wallet(w, w.id == active); }, kNoWalletsYet);
 }
 
 int use(const CliArgs &a, CliContext &ctx)
 {
     CliIo &io = ctx.io();
-    if (a.positional().size() != 2)
-        return usageError(io, kUsage);
     FinanceStore *store = ctx.ledger();
     if (!store)
         return ExitFailure;
@@ -86,5 +70,5 @@ int use(const CliArgs &a, CliContext &ctx)
 int runWalletCommand(const QStringList &args, CliContext &ctx)
 {
     return runSubcommand(args, ctx, {.flags = {QStringLiteral("--json")}, .options = {QStringLiteral("--color")}},
-                         kUsage, {{"add", add}, {"list", list}, {"use", use}});
+                         kUsage, {{"add", add, 3}, {"list", list, 1}, {"use", use, 2}});
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analytics/period_selection.h"
 
+#include "analytics/period_text.h"
+
 #include <utility>
 
 PeriodSelection::PeriodSelection(ReportPeriod period) : m_period(period) {}
@@ -20,6 +22,28 @@ PeriodSelection PeriodSelection::custom(QDate start, QDate end)
     s.m_start = start;
     s.m_end = end;
     return s;
+}
+
+PeriodSelection PeriodSelection::preset(int kind)
+{
+    if (kind < int(ReportPeriod::allTime) || kind >= int(ReportPeriod::custom))
+        return PeriodSelection(ReportPeriod::thisMonth);
+    return PeriodSelection(ReportPeriod(kind));
+}
+
+QString PeriodSelection::label() const
+{
+    return ReportPeriods::label(m_period);
+}
+
+QString PeriodSelection::title() const
+{
+    return periodTitle(*this);
+}
+
+QString PeriodSelection::dates(const QDateTime &now) const
+{
+    return periodDates(*this, now);
 }
 
 PeriodRange PeriodSelection::range(const QDateTime &now) const

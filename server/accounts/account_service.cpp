@@ -6,6 +6,7 @@
 #include "http/api_error.h"
 #include "http/json_fields.h"
 #include "mail/code_mailer.h"
+#include "records/record_limits.h"
 #include "time/clock.h"
 
 #include <QJsonDocument>
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr qsizetype kMaxPasswordLength = 1024;
 constexpr qsizetype kMaxNameLength = 80;
 constexpr qsizetype kMaxAvatarBytes = 2 * 1024 * 1024;
 const QString kResetAlphabet = QStringLiteral("ABCDEFGHJKLMNPQRSTUVWXYZ23456789");
@@ -30,7 +30,7 @@ QString normalisedEmail(const QJsonObject &body)
 QString newPassword(const QJsonObject &body, const char *name)
 {
     const QString password = JsonFields::text(body, name);
-    if (password.size() < 8 || password.size() > kMaxPasswordLength)
+    if (password.size() < RecordLimits::passwordMin || password.size() > RecordLimits::passwordMax)
         throw ApiErrors::weakPassword();
     return password;
 }
@@ -113,7 +113,8 @@ void AccountService::countFailure(const QString &scope, const QString &subject, 
 std::optional<QString> AccountService::sendCode(const AccountRow &account, CodePurpose purpose)
 {
     const bool verify = purpose == CodePurpose::VerifyEmail;
-    const QString code = verify ? Secrets::randomCode(6, u"0123456789") : Secrets::randomCode(8, kResetAlphabet);
+    const QString code = verify ? Secrets::randomCode(RecordLimits::emailCodeLength, u"0123456789")
+                               : Secrets::randomCode(RecordLimits::resetCodeLength, kResetAlphabet);
     m_storage.replaceCode(account.id, purpose, codeHash(account.id, purpose, code), nowMs() + m_settings.codeTtlMs);
     const QString subject = verify ? QStringLiteral("Your Kovani verification code")
                                    : QStringLiteral("Your Kovani password reset code");

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QLatin1StringView>
 #include <QString>
 
 // Where the session keeps what survives a restart: the vault entries, and the profile photo
 // cached in the preference store.
 namespace AccountKeys {
-inline constexpr QLatin1StringView refreshToken{"kovani.refreshToken"};
-inline constexpr QLatin1StringView user{"kovani.user"};
-inline constexpr QLatin1StringView dataOwner{"kovani.dataOwner"};
-inline constexpr QLatin1StringView biometricLogin{"kovani.biometricLogin"};
-inline constexpr QLatin1StringView appLock{"kovani.appLock"};
+inline const QString refreshToken = QStringLiteral("kovani.refreshToken");
+inline const QString user = QStringLiteral("kovani.user");
+inline const QString dataOwner = QStringLiteral("kovani.dataOwner");
+inline const QString biometricLogin = QStringLiteral("kovani.biometricLogin");
+inline const QString appLock = QStringLiteral("kovani.appLock");
 
 [[nodiscard]] inline QString avatar(qint64 userId)
 {

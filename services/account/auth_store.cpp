@@ -15,11 +15,6 @@
 
 namespace {
 
-QString key(QLatin1StringView k)
-{
-    return k;
-}
-
 std::optional<QString> optionalText(const QJsonValue &value)
 {
     return value.isString() ? std::optional<QString>(value.toString()) : std::nullopt;
@@ -70,11 +65,11 @@ QCoro::Task<> AuthStore::restore()
     std::optional<QString> token;
     std::optional<QString> stored;
     try {
-        m_biometricLogin = (co_await m_secrets->read(key(AccountKeys::biometricLogin))).has_value();
-        m_appLockEnabled = (co_await m_secrets->read(key(AccountKeys::appLock))).has_value();
-        token = co_await m_secrets->read(key(AccountKeys::refreshToken));
-        stored = co_await m_secrets->read(key(AccountKeys::user));
-        const std::optional<QString> owner = co_await m_secrets->read(key(AccountKeys::dataOwner));
+        m_biometricLogin = (co_await m_secrets->read(AccountKeys::biometricLogin)).has_value();
+        m_appLockEnabled = (co_await m_secrets->read(AccountKeys::appLock)).has_value();
+        token = co_await m_secrets->read(AccountKeys::refreshToken);
+        stored = co_await m_secrets->read(AccountKeys::user);
+        const std::optional<QString> owner = co_await m_secrets->read(AccountKeys::dataOwner);
         bool ok = false;
         const qint64 id = owner ? owner->toLongLong(&ok) : 0;
         m_dataOwner = ok ? std::optional<qint64>(id) : std::nullopt;
@@ -110,9 +105,9 @@ QCoro::Task<> AuthStore::establish(QJsonObject response)
 
     bool kept = true;
     try {
-        co_await m_secrets->write(key(AccountKeys::refreshToken), *refresh);
-        co_await m_secrets->write(key(AccountKeys::user), userJson(profile));
-        co_await m_secrets->write(key(AccountKeys::dataOwner), QString::number(profile.id));
+        co_await m_secrets->write(AccountKeys::refreshToken, *refresh);
+        co_await m_secrets->write(AccountKeys::user, userJson(profile));
+        co_await m_secrets->write(AccountKeys::dataOwner, QString::number(profile.id));
     } catch (const SecretStoreError &) {
         kept = false;
     }
@@ -278,7 +273,7 @@ QCoro::Task<> AuthStore::signOut()
     std::optional<QString> token = m_client->refreshToken();
     if (!token) {
         try {
-            token = co_await m_secrets->read(key(AccountKeys::refreshToken));
+            token = co_await m_secrets->read(AccountKeys::refreshToken);
         } catch (const SecretStoreError &) {
         }
     }
@@ -305,7 +300,7 @@ QCoro::Task<> AuthStore::deleteAccount(QString password)
     const QJsonObject body{{QStringLiteral("password"), password}};
     co_await m_client->remove(path, body);
     co_await removeBiometricRecord(false);
-    co_await bestEffort(m_secrets->remove(key(AccountKeys::appLock)));
+    co_await bestEffort(m_secrets->remove(AccountKeys::appLock));
     m_appLockEnabled = false;
     cacheAvatar(std::nullopt);
     co_await clearSession();
@@ -314,7 +309,7 @@ QCoro::Task<> AuthStore::deleteAccount(QString password)
 
 QCoro::Task<> AuthStore::forgetDataOwner()
 {
-    co_await bestEffort(m_secrets->remove(key(AccountKeys::dataOwner)));
+    co_await bestEffort(m_secrets->remove(AccountKeys::dataOwner));
     m_dataOwner.reset();
     Q_EMIT changed();
 }
@@ -328,14 +323,14 @@ QCoro::Task<> AuthStore::adoptUser(QJsonObject response)
 {
     const UserProfile profile = profileOf(response);
     m_user = profile;
-    co_await bestEffort(m_secrets->write(key(AccountKeys::user), userJson(profile)));
+    co_await bestEffort(m_secrets->write(AccountKeys::user, userJson(profile)));
 }
 
 QCoro::Task<> AuthStore::clearSession()
 {
     m_client->clearTokens();
-    co_await bestEffort(m_secrets->remove(key(AccountKeys::refreshToken)));
-    co_await bestEffort(m_secrets->remove(key(AccountKeys::user)));
+    co_await bestEffort(m_secrets->remove(AccountKeys::refreshToken));
+    co_await bestEffort(m_secrets->remove(AccountKeys::user));
     m_user.reset();
     m_avatar.reset();
     m_status = AuthStatus::signedOut;
@@ -352,7 +347,7 @@ void AuthStore::handleExpired()
 QCoro::Task<> AuthStore::storeRefreshToken(QString token)
 {
     // The session goes on in memory; only the next start is affected, so it is reported, not raised.
-    co_await bestEffort(m_secrets->write(key(AccountKeys::refreshToken), token));
+    co_await bestEffort(m_secrets->write(AccountKeys::refreshToken, token));
 }
 
 QCoro::Task<> AuthStore::bestEffort(QCoro::Task<> step)

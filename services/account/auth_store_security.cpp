@@ -11,11 +11,6 @@
 
 namespace {
 
-QString key(QLatin1StringView k)
-{
-    return k;
-}
-
 const QString kBiometricFailed = QStringLiteral("biometric_failed");
 
 } // namespace
@@ -52,7 +47,7 @@ QCoro::Task<> AuthStore::enableAppLock()
     const QString failure = QStringLiteral("Biometric confirmation did not work. The lock stays off.");
     co_await requirePrompt(reason, failure);
     const QString on = QStringLiteral("1");
-    co_await required(m_secrets->write(key(AccountKeys::appLock), on));
+    co_await required(m_secrets->write(AccountKeys::appLock, on));
     m_appLockEnabled = true;
     Q_EMIT changed();
 }
@@ -63,7 +58,7 @@ QCoro::Task<> AuthStore::disableAppLock()
     const QString failure = QStringLiteral("Biometric confirmation did not work. The lock stays on.");
     co_await requirePrompt(reason, failure);
     // A lock still in the vault would come back at the next start: say so and keep it on.
-    co_await required(m_secrets->remove(key(AccountKeys::appLock)));
+    co_await required(m_secrets->remove(AccountKeys::appLock));
     m_appLockEnabled = false;
     Q_EMIT changed();
 }
@@ -80,7 +75,7 @@ QCoro::Task<> AuthStore::enableBiometric(QString password)
     co_await login(email, password);
     const QJsonObject record{{QStringLiteral("email"), email}, {QStringLiteral("password"), password}};
     const QString text = QString::fromUtf8(QJsonDocument(record).toJson(QJsonDocument::Compact));
-    co_await required(m_secrets->write(key(AccountKeys::biometricLogin), text));
+    co_await required(m_secrets->write(AccountKeys::biometricLogin, text));
     m_biometricLogin = true;
     Q_EMIT changed();
 }
@@ -94,7 +89,7 @@ QCoro::Task<> AuthStore::removeBiometricRecord(bool raise)
 {
     bool removed = true;
     try {
-        co_await m_secrets->remove(key(AccountKeys::biometricLogin));
+        co_await m_secrets->remove(AccountKeys::biometricLogin);
     } catch (const SecretStoreError &) {
         removed = false;
     }
@@ -117,7 +112,7 @@ QCoro::Task<> AuthStore::loginWithBiometric()
 
     std::optional<QString> text;
     try {
-        text = co_await m_secrets->read(key(AccountKeys::biometricLogin));
+        text = co_await m_secrets->read(AccountKeys::biometricLogin);
     } catch (const SecretStoreError &) {
         throw vaultUnavailable();
     }

@@ -3,14 +3,13 @@
 #include "finance/finance_store.h"
 
 #include "money/currencies.h"
+#include "records/record_limits.h"
 #include "records/uuid.h"
 #include "util/rounding.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr int kWalletColours = 8;
 
 // round(a / 10^from × rate × 10^to), at least 1; none when the result would not fit.
 std::optional<qint64> convertAmount(qint64 amount, int fromDigits, int toDigits, double rate)
@@ -74,7 +73,7 @@ Wallet FinanceStore::addWallet(const QString &currency, const QString &name, std
     w.id = newUuid();
     w.name = name.trimmed();
     w.currency = currency;
-    w.color = color.value_or(int(live.size() % kWalletColours));
+    w.color = color.value_or(RecordLimits::nextWalletColour(live.size()));
     w.sortOrder = live.isEmpty() ? 0 : live.last().sortOrder + 1;
     w.updatedAt = stamp();
     m_wallets.append(w);

@@ -18,11 +18,6 @@
 
 namespace {
 
-QString key(QLatin1StringView k)
-{
-    return k;
-}
-
 // A session restored from the vault with the lock on; the service is never reachable, which
 // the lock does not care about.
 class AppLockGateTest : public ::testing::Test
@@ -33,11 +28,11 @@ protected:
     void seed(bool lockOn)
     {
         vault.clear();
-        vault.seed(key(AccountKeys::refreshToken), QStringLiteral("token"));
-        vault.seed(key(AccountKeys::user),
+        vault.seed(AccountKeys::refreshToken, QStringLiteral("token"));
+        vault.seed(AccountKeys::user,
                    QStringLiteral(R"({"id":1,"email":"a@example.com","displayName":"A","avatarUpdatedAt":null})"));
         if (lockOn)
-            vault.seed(key(AccountKeys::appLock), QStringLiteral("1"));
+            vault.seed(AccountKeys::appLock, QStringLiteral("1"));
     }
 
     void restore()

@@ -9,11 +9,6 @@
 
 namespace {
 
-QString key(QLatin1StringView k)
-{
-    return k;
-}
-
 const QString kEmail = QStringLiteral("a@example.com");
 const QString kPassword = QStringLiteral("password1");
 
@@ -83,10 +78,10 @@ TEST_F(AccountSecurityTest, LockSwitchesOnAndOffThroughThePrompt)
 {
     awaitTask(auth().enableAppLock());
     EXPECT_TRUE(auth().appLockEnabled());
-    EXPECT_EQ(vault.entries().value(key(AccountKeys::appLock)), QStringLiteral("1"));
+    EXPECT_EQ(vault.entries().value(AccountKeys::appLock), QStringLiteral("1"));
     awaitTask(auth().disableAppLock());
     EXPECT_FALSE(auth().appLockEnabled());
-    EXPECT_FALSE(vault.entries().contains(key(AccountKeys::appLock)));
+    EXPECT_FALSE(vault.entries().contains(AccountKeys::appLock));
     EXPECT_EQ(biometrics.prompts(), 2);
 }
 
@@ -114,7 +109,7 @@ TEST_F(AccountSecurityTest, WrongPasswordKeepsBiometricSignInOff)
                                           QStringLiteral("invalid_credentials"));
     EXPECT_EQ(e.status(), 401);
     EXPECT_FALSE(auth().biometricLogin());
-    EXPECT_FALSE(vault.entries().contains(key(AccountKeys::biometricLogin)));
+    EXPECT_FALSE(vault.entries().contains(AccountKeys::biometricLogin));
     EXPECT_EQ(auth().status(), AuthStatus::signedIn);
 }
 
@@ -132,7 +127,7 @@ TEST_F(AccountSecurityTest, PasswordChangedElsewhereTurnsBiometricSignInOff)
     EXPECT_EQ(e.message(), QStringLiteral("Your password changed, so biometric sign-in was turned off. Sign in with "
                                           "your password, then turn it on again."));
     EXPECT_FALSE(auth().biometricLogin());
-    EXPECT_FALSE(vault.entries().contains(key(AccountKeys::biometricLogin)));
+    EXPECT_FALSE(vault.entries().contains(AccountKeys::biometricLogin));
     EXPECT_EQ(auth().status(), AuthStatus::signedOut);
 }
 
@@ -143,7 +138,7 @@ TEST_F(AccountSecurityTest, OtherFailuresKeepTheBiometricRecord)
     server.server.reset();
     expectApiError(auth().loginWithBiometric(), QStringLiteral("offline"));
     EXPECT_TRUE(auth().biometricLogin());
-    EXPECT_TRUE(vault.entries().contains(key(AccountKeys::biometricLogin)));
+    EXPECT_TRUE(vault.entries().contains(AccountKeys::biometricLogin));
 }
 
 TEST_F(AccountSecurityTest, MissingOrDamagedRecordMeansNotSetUp)
@@ -153,12 +148,12 @@ TEST_F(AccountSecurityTest, MissingOrDamagedRecordMeansNotSetUp)
         awaitTask(auth().signOut());
         vault.clear();
         if (!stored.isEmpty())
-            vault.seed(key(AccountKeys::biometricLogin), stored);
+            vault.seed(AccountKeys::biometricLogin, stored);
         network.clear();
         const ApiException e = expectApiError(auth().loginWithBiometric(), QStringLiteral("biometric_off"));
         EXPECT_EQ(e.message(), QStringLiteral("Biometric sign-in is not set up. Sign in with your password."));
         EXPECT_FALSE(auth().biometricLogin());
-        EXPECT_FALSE(vault.entries().contains(key(AccountKeys::biometricLogin)));
+        EXPECT_FALSE(vault.entries().contains(AccountKeys::biometricLogin));
         EXPECT_TRUE(network.requests().isEmpty());
         signIn(kEmail);
     }

@@ -14,11 +14,6 @@ QByteArray jpeg(const char *tail)
     return QByteArray("\xFF\xD8\xFF\xE0") + tail;
 }
 
-QString key(QLatin1StringView k)
-{
-    return k;
-}
-
 } // namespace
 
 TEST_F(AccountTest, RestoreNeedsBothTheTokenAndTheUser)
@@ -40,12 +35,12 @@ TEST_F(AccountTest, RestoreNeedsBothTheTokenAndTheUser)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         vault.clear();
-        vault.seed(key(AccountKeys::dataOwner), QStringLiteral("7"));
-        vault.seed(key(AccountKeys::appLock), QStringLiteral("1"));
+        vault.seed(AccountKeys::dataOwner, QStringLiteral("7"));
+        vault.seed(AccountKeys::appLock, QStringLiteral("1"));
         if (c.token)
-            vault.seed(key(AccountKeys::refreshToken), QStringLiteral("stored-token"));
+            vault.seed(AccountKeys::refreshToken, QStringLiteral("stored-token"));
         if (!c.user.isEmpty())
-            vault.seed(key(AccountKeys::user), c.user);
+            vault.seed(AccountKeys::user, c.user);
         // The service is unreachable: a stored session is restored without asking it.
         restart(kClosedPort);
         EXPECT_EQ(auth().status(), AuthStatus::loading);
@@ -66,7 +61,7 @@ TEST_F(AccountTest, RestoreNeedsBothTheTokenAndTheUser)
 
 TEST_F(AccountTest, RestoreWithTheVaultLockedSignsOutAndSaysWhy)
 {
-    vault.seed(key(AccountKeys::refreshToken), QStringLiteral("t"));
+    vault.seed(AccountKeys::refreshToken, QStringLiteral("t"));
     vault.setUnavailable(true);
     awaitTask(auth().restore());
     EXPECT_EQ(auth().status(), AuthStatus::signedOut);
@@ -92,8 +87,8 @@ TEST_F(AccountTest, RegisterNeedingTheCodeChangesNothingThenVerifySignsIn)
     network.settle();
     EXPECT_EQ(auth().status(), AuthStatus::signedIn);
     EXPECT_EQ(auth().user()->email, QStringLiteral("new@example.com"));
-    EXPECT_EQ(vault.entries().value(key(AccountKeys::refreshToken)), app->client.refreshToken());
-    EXPECT_EQ(vault.entries().value(key(AccountKeys::dataOwner)), QString::number(auth().user()->id));
+    EXPECT_EQ(vault.entries().value(AccountKeys::refreshToken), app->client.refreshToken());
+    EXPECT_EQ(vault.entries().value(AccountKeys::dataOwner), QString::number(auth().user()->id));
     EXPECT_FALSE(auth().consumeOwnerChange()); // no owner recorded: the ledger is adopted
 }
 
@@ -138,7 +133,7 @@ TEST_F(AccountTest, OwnerChangesOnlyForAnotherUser)
             network.settle();
             EXPECT_TRUE(auth().sessionExpired());
             EXPECT_EQ(auth().dataOwner(), owner);
-            EXPECT_EQ(vault.entries().value(key(AccountKeys::dataOwner)), QString::number(owner));
+            EXPECT_EQ(vault.entries().value(AccountKeys::dataOwner), QString::number(owner));
         } else {
             awaitTask(auth().signOut());
             awaitTask(auth().forgetDataOwner());
@@ -146,8 +141,8 @@ TEST_F(AccountTest, OwnerChangesOnlyForAnotherUser)
             EXPECT_EQ(auth().dataOwner(), std::nullopt);
         }
         EXPECT_EQ(auth().status(), AuthStatus::signedOut);
-        EXPECT_FALSE(vault.entries().contains(key(AccountKeys::refreshToken)));
-        EXPECT_FALSE(vault.entries().contains(key(AccountKeys::user)));
+        EXPECT_FALSE(vault.entries().contains(AccountKeys::refreshToken));
+        EXPECT_FALSE(vault.entries().contains(AccountKeys::user));
 
         signIn(QString::fromLatin1(c.next));
         EXPECT_FALSE(auth().sessionExpired());
@@ -161,12 +156,12 @@ TEST_F(AccountTest, RotatedRefreshTokensAreKeptInTheVault)
 {
     account(QStringLiteral("a@example.com"));
     signIn(QStringLiteral("a@example.com"));
-    const QString first = vault.entries().value(key(AccountKeys::refreshToken));
+    const QString first = vault.entries().value(AccountKeys::refreshToken);
     server.clock.advanceSeconds(16 * 60); // the access token runs out
     awaitTask(auth().refreshProfile());
     EXPECT_TRUE(network.requests().contains(QStringLiteral("POST /auth/refresh")));
-    EXPECT_NE(vault.entries().value(key(AccountKeys::refreshToken)), first);
-    EXPECT_EQ(vault.entries().value(key(AccountKeys::refreshToken)), app->client.refreshToken());
+    EXPECT_NE(vault.entries().value(AccountKeys::refreshToken), first);
+    EXPECT_EQ(vault.entries().value(AccountKeys::refreshToken), app->client.refreshToken());
     // A restart continues with the rotated token.
     restart();
     awaitTask(auth().restore());
@@ -215,7 +210,7 @@ TEST_F(AccountTest, ProfileAndPhotoEditsReachTheVaultAndCache)
     signIn(QStringLiteral("a@example.com"));
     awaitTask(auth().updateName(QStringLiteral("Asha")));
     EXPECT_EQ(auth().user()->displayName, QStringLiteral("Asha"));
-    const QJsonObject stored = QJsonDocument::fromJson(vault.entries().value(key(AccountKeys::user)).toUtf8()).object();
+    const QJsonObject stored = QJsonDocument::fromJson(vault.entries().value(AccountKeys::user).toUtf8()).object();
     EXPECT_EQ(stored.value(QLatin1String("displayName")).toString(), QStringLiteral("Asha"));
 
     awaitTask(auth().setAvatar(jpeg("one")));
@@ -240,7 +235,7 @@ TEST_F(AccountTest, ProfileRefreshThatOutlivesItsSessionIsDropped)
     network.settle();
     EXPECT_EQ(auth().status(), AuthStatus::signedOut);
     EXPECT_EQ(auth().user(), std::nullopt);
-    EXPECT_FALSE(vault.entries().contains(key(AccountKeys::user)));
+    EXPECT_FALSE(vault.entries().contains(AccountKeys::user));
 }
 
 TEST_F(AccountTest, SignOutEndsTheSessionEvenOffline)
@@ -253,7 +248,7 @@ TEST_F(AccountTest, SignOutEndsTheSessionEvenOffline)
     EXPECT_TRUE(network.requests().contains(QStringLiteral("POST /auth/logout")));
     EXPECT_EQ(auth().status(), AuthStatus::signedOut);
     EXPECT_EQ(app->client.refreshToken(), std::nullopt);
-    EXPECT_FALSE(vault.entries().contains(key(AccountKeys::refreshToken)));
+    EXPECT_FALSE(vault.entries().contains(AccountKeys::refreshToken));
     // The owner stays until the wiring has emptied the ledger.
     EXPECT_EQ(auth().dataOwner(), owner);
 }
@@ -288,7 +283,7 @@ TEST_F(AccountTest, ChangePasswordSignsOutWithoutExpiringAndTurnsBiometricsOff)
     EXPECT_EQ(auth().status(), AuthStatus::signedOut);
     EXPECT_FALSE(auth().sessionExpired());
     EXPECT_FALSE(auth().biometricLogin());
-    EXPECT_FALSE(vault.entries().contains(key(AccountKeys::biometricLogin)));
+    EXPECT_FALSE(vault.entries().contains(AccountKeys::biometricLogin));
     EXPECT_EQ(auth().dataOwner(), owner);
     signIn(QStringLiteral("a@example.com"), QStringLiteral("password2"));
     EXPECT_EQ(auth().status(), AuthStatus::signedIn);

@@ -8,6 +8,7 @@
 #include "scoped_time_zone.h"
 
 #include <QHash>
+#include <QMetaProperty>
 #include <QSet>
 
 #include <gtest/gtest.h>
@@ -227,6 +228,56 @@ TEST(PeriodSelection, EqualityAndHashUseAllThreeMembers)
     EXPECT_EQ(PeriodSelection(ReportPeriod::thisMonth), PeriodSelection(ReportPeriod::thisMonth));
     QSet<PeriodSelection> set{a, PeriodSelection(ReportPeriod::allTime), PeriodSelection::custom({2025, 3, 1}, {2025, 3, 9})};
     EXPECT_EQ(set.size(), 2);
+}
+
+TEST(PeriodSelection, PresetReadsABadKindAsThisMonth)
+{
+    for (ReportPeriod period : ReportPeriods::all()) {
+        if (period != ReportPeriod::custom) {
+            EXPECT_EQ(PeriodSelection::preset(int(period)), PeriodSelection(period)) << int(period);
+        }
+    }
+    for (const int bad : {int(ReportPeriod::custom), -1, int(ReportPeriod::custom) + 1, 99})
+        EXPECT_EQ(PeriodSelection::preset(bad), PeriodSelection(ReportPeriod::thisMonth)) << bad;
+}
+
+// What QML reads of a selection, by property name through the meta-object.
+TEST(PeriodSelection, ShowsItsKindLabelTitleAndDaysToQml)
+{
+    const auto read = [](const PeriodSelection &s, const char *name) {
+        const QMetaObject &meta = PeriodSelection::staticMetaObject;
+        return meta.property(meta.indexOfProperty(name)).readOnGadget(&s);
+    };
+    const struct
+    {
+        PeriodSelection selection;
+        int kind;
+        QString label;
+        QString title;
+        QDate start, end;
+        bool custom, allTime;
+    } cases[] = {
+        {PeriodSelection::custom({2025, 2, 28}, {2025, 3, 6}), 7, QStringLiteral("Custom range"),
+         QStringLiteral("28 Feb \u2013 6 Mar 2025"), {2025, 2, 28}, {2025, 3, 6}, true, false},
+        {PeriodSelection(ReportPeriod::allTime), 0, QStringLiteral("All time"), QStringLiteral("All time"), {}, {},
+         false, true},
+        {PeriodSelection(ReportPeriod::previousMonth), 4, QStringLiteral("Last month"), QStringLiteral("Last month"), {},
+         {}, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label.toStdString());
+        EXPECT_EQ(read(c.selection, "kind").toInt(), c.kind);
+        EXPECT_EQ(read(c.selection, "label").toString(), c.label);
+        EXPECT_EQ(read(c.selection, "title").toString(), c.title);
+        EXPECT_EQ(read(c.selection, "start").toDate(), c.start);
+        EXPECT_EQ(read(c.selection, "end").toDate(), c.end);
+        EXPECT_EQ(read(c.selection, "custom").toBool(), c.custom);
+        EXPECT_EQ(read(c.selection, "allTime").toBool(), c.allTime);
+    }
+    // The dates follow the "now" they are asked at.
+    const PeriodSelection month(ReportPeriod::thisMonth);
+    EXPECT_EQ(month.dates(at(2025, 3, 15)), QStringLiteral("1 \u2013 31 Mar 2025"));
+    EXPECT_EQ(month.dates(at(2025, 4, 1)), QStringLiteral("1 \u2013 30 Apr 2025"));
 }
 
 TEST(PeriodText, DateRangeText)

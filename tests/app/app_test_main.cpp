@@ -11,8 +11,12 @@
 int main(int argc, char **argv)
 {
     QStandardPaths::setTestModeEnabled(true);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
+    // Offscreen on the software renderer unless the run asks for another platform or backend
+    // (the chart tests run again on OpenGL).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND") && qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
     if (qEnvironmentVariableIsEmpty("TZ")) {
         qputenv("TZ", "Europe/London");
         tzset();

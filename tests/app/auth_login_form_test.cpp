@@ -22,7 +22,7 @@ const QString kPassword = QStringLiteral("password1");
 void storeBiometricRecord(UiRig &rig, const QString &email, const QString &password)
 {
     const QJsonObject record{{"email", email}, {"password", password}};
-    rig.vault.seed(QString(AccountKeys::biometricLogin), QString::fromUtf8(QJsonDocument(record).toJson()));
+    rig.vault.seed(AccountKeys::biometricLogin, QString::fromUtf8(QJsonDocument(record).toJson()));
 }
 
 // An app over the given service, its vault prepared by `seed` before the session is restored,

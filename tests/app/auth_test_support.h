@@ -26,8 +26,8 @@ inline bool finished(const AuthForm &form)
 // service ends the session as expired.
 inline void seedRefusedSession(MemorySecretStore &vault)
 {
-    vault.seed(QString(AccountKeys::refreshToken), QStringLiteral("revoked-token"));
-    vault.seed(QString(AccountKeys::user),
+    vault.seed(AccountKeys::refreshToken, QStringLiteral("revoked-token"));
+    vault.seed(AccountKeys::user,
                QStringLiteral(R"({"id":1,"email":"asha@example.com","displayName":"Asha Rao","avatarUpdatedAt":null})"));
 }
 

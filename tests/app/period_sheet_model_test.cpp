@@ -1,5 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "features/periods/period_choice.h"
 #include "features/periods/period_sheet_model.h"
 #include "ledger_fixtures.h"
 
@@ -126,12 +125,12 @@ TEST(PeriodSheetModel, EndsWithOneChoiceOrADismissal)
     QSignalSpy chosen(&s.model, &PeriodSheetModel::chosen);
     QSignalSpy dismissed(&s.model, &PeriodSheetModel::dismissed);
 
-    s.model.choose(int(ReportPeriod::custom)); // not a row
-    EXPECT_EQ(chosen.count(), 0);
-    s.model.choose(int(ReportPeriod::thisYear));
+    // A row hands back the selection it stands for.
+    const QModelIndex thisYear = s.model.index(5);
+    ASSERT_EQ(thisYear.data(PeriodSheetModel::TitleRole).toString(), QStringLiteral("This year"));
+    s.model.choose(thisYear.data(PeriodSheetModel::SelectionRole).value<PeriodSelection>());
     ASSERT_EQ(chosen.count(), 1);
-    EXPECT_EQ(chosen[0][0].toInt(), int(ReportPeriod::thisYear));
-    EXPECT_FALSE(chosen[0][1].toDate().isValid());
+    EXPECT_EQ(chosen[0][0].value<PeriodSelection>(), PeriodSelection(ReportPeriod::thisYear));
     s.model.finish();
     EXPECT_EQ(dismissed.count(), 0);
 
@@ -139,16 +138,14 @@ TEST(PeriodSheetModel, EndsWithOneChoiceOrADismissal)
     s.model.begin();
     s.model.chooseCustom(QDate(2025, 3, 9), QDate(2025, 3, 3));
     ASSERT_EQ(chosen.count(), 2);
-    EXPECT_EQ(chosen[1][0].toInt(), int(ReportPeriod::custom));
-    EXPECT_EQ(chosen[1][1].toDate(), QDate(2025, 3, 3));
-    EXPECT_EQ(chosen[1][2].toDate(), QDate(2025, 3, 9));
+    EXPECT_EQ(chosen[1][0].value<PeriodSelection>(), PeriodSelection::custom(QDate(2025, 3, 3), QDate(2025, 3, 9)));
 
     // A range confirmed after the sheet has gone changes nothing.
     s.model.begin();
     s.model.finish();
     EXPECT_EQ(dismissed.count(), 1);
     s.model.chooseCustom(QDate(2025, 3, 1), QDate(2025, 3, 2));
-    s.model.choose(int(ReportPeriod::today));
+    s.model.choose(PeriodSelection(ReportPeriod::today));
     EXPECT_EQ(chosen.count(), 2);
 }
 
@@ -156,36 +153,9 @@ TEST(PeriodSheetModel, FollowsItsCurrentSelection)
 {
     Sheet s;
     QSignalSpy changed(&s.model, &PeriodSheetModel::currentChanged);
-    s.model.currentChoice()->setPeriod(int(ReportPeriod::today));
+    s.model.setCurrent(PeriodSelection(ReportPeriod::today));
     EXPECT_EQ(changed.count(), 1);
     EXPECT_TRUE(rows(s.model).first().marked);
-}
-
-TEST(PeriodChoice, TakesTheCustomDaysOneAfterTheOtherWithoutReorderingThem)
-{
-    PeriodChoice choice;
-    choice.setSelection(PeriodSelection::custom(QDate(2025, 3, 1), QDate(2025, 3, 5)));
-    choice.setStart(QDate(2025, 3, 10));
-    choice.setEnd(QDate(2025, 3, 20));
-    EXPECT_EQ(choice.selection(), PeriodSelection::custom(QDate(2025, 3, 10), QDate(2025, 3, 20)));
-    choice.setPeriod(99);
-    EXPECT_EQ(choice.selection(), PeriodSelection(ReportPeriod::thisMonth));
-}
-
-TEST(PeriodChoice, TitlesACustomRangeAndDatesEveryPeriod)
-{
-    FixedClock clock(Fixtures::local(2025, 3, 15, 12));
-    PeriodChoice choice;
-    choice.setClock(&clock);
-    EXPECT_EQ(choice.title(), QStringLiteral("This month"));
-    EXPECT_EQ(choice.subtitle(), QStringLiteral("1 – 31 Mar 2025"));
-    choice.apply(int(ReportPeriod::custom), QDate(2025, 2, 28), QDate(2025, 3, 6));
-    EXPECT_EQ(choice.title(), QStringLiteral("Custom range"));
-    EXPECT_EQ(choice.subtitle(), QStringLiteral("28 Feb – 6 Mar 2025"));
-    choice.setPeriod(int(ReportPeriod::previousMonth));
-    EXPECT_EQ(choice.title(), QStringLiteral("Last month"));
-    EXPECT_EQ(choice.subtitle(), QStringLiteral("1 – 28 Feb 2025"));
-    // The dates follow the calendar while the control stays on screen.
-    clock.set(Fixtures::local(2025, 4, 1, 8));
-    EXPECT_EQ(choice.subtitle(), QStringLiteral("1 – 31 Mar 2025"));
+    s.model.setCurrent(PeriodSelection(ReportPeriod::today));
+    EXPECT_EQ(changed.count(), 1) << "the same selection again changes nothing";
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "features/periods/period_choice.h"
+#include "analytics/period_selection.h"
 #include "ledger_fixtures.h"
 #include "ui_rig.h"
 
@@ -23,25 +23,25 @@ struct PeriodsRig
         if (host) {
             sheet = host->property("sheet").value<QObject *>();
             selector = host->property("selector").value<QQuickItem *>();
-            received = host->property("received").value<PeriodChoice *>();
         }
     }
 
-    void openSheet(ReportPeriod period, QDate start = {}, QDate end = {}, bool offerAllTime = true)
+    void openSheet(const PeriodSelection &current, bool offerAllTime = true)
     {
-        sheet->property("current").value<PeriodChoice *>()->apply(int(period), start, end);
+        sheet->setProperty("current", QVariant::fromValue(current));
         sheet->setProperty("offerAllTime", offerAllTime);
         QMetaObject::invokeMethod(sheet, "open");
         rig.settle(50);
     }
 
     [[nodiscard]] bool sheetOpen() const { return sheet->property("visible").toBool(); }
+    // What the sheet handed back, as the host page keeps it.
+    [[nodiscard]] PeriodSelection received() const { return host->property("received").value<PeriodSelection>(); }
 
     UiRig rig;
     QQuickItem *host = nullptr;
     QObject *sheet = nullptr;
     QQuickItem *selector = nullptr;
-    PeriodChoice *received = nullptr;
 };
 
 // Both widths, both themes, with whatever `show` opens.
@@ -64,22 +64,22 @@ TEST(PeriodSheet, TappingAPresetClosesTheSheetWithIt)
     PeriodsRig p;
     ASSERT_TRUE(p.host);
     shootBothWidths(
-        p, QStringLiteral("period-sheet-preset"), [&] { p.openSheet(ReportPeriod::thisWeek); },
+        p, QStringLiteral("period-sheet-preset"), [&] { p.openSheet(PeriodSelection(ReportPeriod::thisWeek)); },
         [&] { QMetaObject::invokeMethod(p.sheet, "close"); });
-    p.openSheet(ReportPeriod::thisWeek);
+    p.openSheet(PeriodSelection(ReportPeriod::thisWeek));
     for (const char *text : {"Time period", "All time", "Everything recorded", "Today", "15 Mar 2025", "This week",
                              "10 – 16 Mar 2025", "This year", "Pick dates", "Choose a start and end date"})
         EXPECT_TRUE(p.rig.showsText(QString::fromUtf8(text))) << text;
 
-    QSignalSpy chosen(p.sheet, SIGNAL(chosen(int, QDateTime, QDateTime)));
+    QSignalSpy chosen(p.sheet, SIGNAL(chosen(PeriodSelection)));
     QSignalSpy dismissed(p.sheet, SIGNAL(dismissed()));
     p.rig.clickText(QStringLiteral("Last month"));
     EXPECT_EQ(chosen.count(), 1);
     EXPECT_EQ(dismissed.count(), 0);
     EXPECT_FALSE(p.sheetOpen());
-    EXPECT_EQ(p.received->selection(), PeriodSelection(ReportPeriod::previousMonth));
+    EXPECT_EQ(p.received(), PeriodSelection(ReportPeriod::previousMonth));
 
-    p.openSheet(ReportPeriod::thisWeek);
+    p.openSheet(PeriodSelection(ReportPeriod::thisWeek));
     QTest::keyClick(&p.rig.window, Qt::Key_Escape);
     p.rig.settle();
     EXPECT_FALSE(p.sheetOpen());
@@ -94,13 +94,13 @@ TEST(PeriodSheet, PickedDatesCloseTheSheetWithACustomRangeAndACancelledPickerKee
     const QDate start(2025, 3, 3);
     const QDate end(2025, 3, 9);
     shootBothWidths(
-        p, QStringLiteral("period-sheet-custom"), [&] { p.openSheet(ReportPeriod::custom, start, end); },
+        p, QStringLiteral("period-sheet-custom"), [&] { p.openSheet(PeriodSelection::custom(start, end)); },
         [&] { QMetaObject::invokeMethod(p.sheet, "close"); });
-    p.openSheet(ReportPeriod::custom, start, end);
+    p.openSheet(PeriodSelection::custom(start, end));
     EXPECT_TRUE(p.rig.showsText(QStringLiteral("3 – 9 Mar 2025")));
     EXPECT_FALSE(p.rig.showsText(QStringLiteral("Choose a start and end date")));
 
-    QSignalSpy chosen(p.sheet, SIGNAL(chosen(int, QDateTime, QDateTime)));
+    QSignalSpy chosen(p.sheet, SIGNAL(chosen(PeriodSelection)));
     QSignalSpy dismissed(p.sheet, SIGNAL(dismissed()));
     p.rig.clickText(QStringLiteral("Pick dates"));
     p.rig.settle(50);
@@ -122,7 +122,7 @@ TEST(PeriodSheet, PickedDatesCloseTheSheetWithACustomRangeAndACancelledPickerKee
     EXPECT_EQ(chosen.count(), 1);
     EXPECT_EQ(dismissed.count(), 0);
     EXPECT_FALSE(p.sheetOpen());
-    EXPECT_EQ(p.received->selection(), PeriodSelection::custom(QDate(2025, 3, 10), QDate(2025, 3, 12)));
+    EXPECT_EQ(p.received(), PeriodSelection::custom(QDate(2025, 3, 10), QDate(2025, 3, 12)));
 }
 
 TEST(PeriodSelector, ShowsItsPeriodAndChangesItThroughTheSheetWithoutAllTime)
@@ -134,7 +134,7 @@ TEST(PeriodSelector, ShowsItsPeriodAndChangesItThroughTheSheetWithoutAllTime)
     for (const char *text : {"This month", "1 – 31 Mar 2025"})
         EXPECT_TRUE(p.rig.showsText(QString::fromUtf8(text))) << text;
 
-    QSignalSpy changed(p.selector, SIGNAL(selectionChanged(int, QDateTime, QDateTime)));
+    QSignalSpy changed(p.selector, SIGNAL(chosen(PeriodSelection)));
     p.rig.click(p.selector);
     p.rig.settle(50);
     EXPECT_TRUE(p.rig.showsText(QStringLiteral("Time period")));
@@ -150,14 +150,13 @@ TEST(PeriodSelector, ShowsItsPeriodAndChangesItThroughTheSheetWithoutAllTime)
     p.rig.clickText(QStringLiteral("This year"));
     p.rig.settle(50);
     EXPECT_EQ(changed.count(), 1);
-    EXPECT_EQ(changed[0][0].toInt(), int(ReportPeriod::thisYear));
+    EXPECT_EQ(changed[0][0].value<PeriodSelection>(), PeriodSelection(ReportPeriod::thisYear));
     EXPECT_EQ(p.rig.find(QStringLiteral("periodSelectorTitle"))->property("text").toString(), QStringLiteral("This year"));
     EXPECT_EQ(p.rig.find(QStringLiteral("periodSelectorDates"))->property("text").toString(),
               QStringLiteral("1 Jan – 31 Dec 2025"));
 
-    p.selector->setProperty("period", int(ReportPeriod::custom));
-    p.selector->setProperty("start", QDate(2024, 12, 29));
-    p.selector->setProperty("end", QDate(2025, 1, 4));
+    p.selector->setProperty("selection",
+                            QVariant::fromValue(PeriodSelection::custom(QDate(2024, 12, 29), QDate(2025, 1, 4))));
     p.rig.settle();
     EXPECT_TRUE(p.rig.showsText(QStringLiteral("Custom range")));
     EXPECT_TRUE(p.rig.showsText(QStringLiteral("29 Dec 2024 – 4 Jan 2025")));

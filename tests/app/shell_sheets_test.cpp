@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The shell's ways into the ledger sheets: the add menu's choices, Home's quick actions, a row
 // and the period chip of Activity, the wallet switcher and bank messages shared by link.
+#include "analytics/period_selection.h"
 #include "shell_screen.h"
 
 #include <QQuickItem>
@@ -120,7 +121,7 @@ TEST_F(ShellSheets, ActivityRowOpensTheFormAndThePeriodChipThePeriodSheet)
     rig.settle(300);
     EXPECT_FALSE(rig.showsText(u"Time period"_qs));
     QObject *model = rig.find(u"activitySection"_qs)->property("model").value<QObject *>();
-    EXPECT_EQ(model->property("periodTitle").toString(), u"Last month");
+    EXPECT_EQ(model->property("period").value<PeriodSelection>(), PeriodSelection(ReportPeriod::previousMonth));
 }
 
 TEST_F(ShellSheets, WalletSwitcherOpensThePickerAndSwitchesTheShell)

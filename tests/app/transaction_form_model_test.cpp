@@ -3,9 +3,15 @@
 #include "transaction_form_test_support.h"
 
 #include <QJSEngine>
+#include <QMetaMethod>
+#include <QSet>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -57,6 +63,44 @@ TEST(TransactionFormModel, AmountFieldSpeaksTheWalletCurrency)
     jpy.form.begin();
     EXPECT_EQ(jpy.form.amountHint(), QStringLiteral("0"));
     EXPECT_FALSE(jpy.form.decimalAmount());
+}
+
+// Each group of properties notifies on its own: a keystroke re-evaluates only the bindings
+// that depend on what it changed.
+TEST(TransactionFormModel, AnEditNotifiesOnlyWhatDependsOnIt)
+{
+    struct Case
+    {
+        const char *edit;
+        std::function<void(TransactionFormModel &)> act;
+        QSet<QByteArray> notified;
+    };
+    const Case cases[] = {
+        {"a keystroke in the amount", [](TransactionFormModel &f) { f.setAmount(QStringLiteral("250+1")); },
+         {"amountChanged"}},
+        {"a keystroke in the merchant", [](TransactionFormModel &f) { f.setMerchant(QStringLiteral("Ka")); },
+         {"merchantChanged"}},
+        {"a keystroke in the note", [](TransactionFormModel &f) { f.setNote(QStringLiteral("n")); }, {"noteChanged"}},
+        {"another day", [](TransactionFormModel &f) { f.setYesterday(); }, {"dateChanged"}},
+        {"a picked category", [](TransactionFormModel &f) { f.pickCategory(QStringLiteral("travel")); },
+         {"categoryChanged"}},
+        {"another type", [](TransactionFormModel &f) { f.setType(kIncome); },
+         {"typeChanged", "frequentChanged", "categoryChanged"}},
+        {"a first try at saving", [](TransactionFormModel &f) { f.save(); }, {"amountChanged", "merchantChanged"}},
+    };
+    for (const Case &c : cases) {
+        FormBench bench;
+        bench.form.begin();
+        std::vector<std::pair<QByteArray, std::unique_ptr<QSignalSpy>>> spies;
+        const QMetaObject *meta = bench.form.metaObject();
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            if (meta->method(i).methodType() == QMetaMethod::Signal)
+                spies.emplace_back(meta->method(i).name(), std::make_unique<QSignalSpy>(&bench.form, meta->method(i)));
+        }
+        c.act(bench.form);
+        for (const auto &[name, spy] : spies)
+            EXPECT_EQ(spy->count(), c.notified.contains(name) ? 1 : 0) << c.edit << ": " << name.constData();
+    }
 }
 
 TEST(TransactionFormModel, SavingANewExpressionStoresItsTotalWithTrimmedTexts)

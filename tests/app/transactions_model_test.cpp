@@ -85,15 +85,15 @@ TEST(TransactionsFilter, KeepsWhatEachFilterAsksFor)
         {"two categories",
          [](TransactionsModel &m) { m.setCategoryIds({QStringLiteral("food"), QStringLiteral("transport")}); },
          {QStringLiteral("Swiggy"), QStringLiteral("Cafe Mocha"), QStringLiteral("Metro card")}},
-        {"this month", [](TransactionsModel &m) { m.setPresetPeriod(int(ReportPeriod::thisMonth)); }, all.first(5)},
+        {"this month", [](TransactionsModel &m) { m.setPeriod(PeriodSelection(ReportPeriod::thisMonth)); }, all.first(5)},
         {"one custom day",
-         [](TransactionsModel &m) { m.setCustomPeriod(QDate(2025, 3, 14), QDate(2025, 3, 14)); },
+         [](TransactionsModel &m) { m.setPeriod(PeriodSelection::custom(QDate(2025, 3, 14), QDate(2025, 3, 14))); },
          {QStringLiteral("Metro card")}},
         {"filters combine",
          [](TransactionsModel &m) {
              m.setType(int(TransactionType::expense));
              m.setQuery(QStringLiteral("c"));
-             m.setPresetPeriod(int(ReportPeriod::thisWeek));
+             m.setPeriod(PeriodSelection(ReportPeriod::thisWeek));
          },
          {QStringLiteral("Cafe Mocha"), QStringLiteral("Metro card")}},
     };
@@ -196,7 +196,7 @@ TEST(TransactionsList, CategoryChip)
 TEST(TransactionsList, EmptyStates)
 {
     ActivityLedger f;
-    f.model.setCustomPeriod(QDate(2020, 1, 1), QDate(2020, 1, 31));
+    f.model.setPeriod(PeriodSelection::custom(QDate(2020, 1, 1), QDate(2020, 1, 31)));
     EXPECT_EQ(f.model.rowCount(), 0);
     EXPECT_EQ(f.model.emptyMessage(), QStringLiteral("Nothing matches these filters."));
     EXPECT_TRUE(f.model.showClearFilters());
@@ -290,7 +290,7 @@ TEST(TransactionsList, PassesTheModelTester)
     ActivityLedger f;
     QAbstractItemModelTester tester(&f.model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     f.model.setQuery(QStringLiteral("o"));
-    f.model.setPresetPeriod(int(ReportPeriod::today));
+    f.model.setPeriod(PeriodSelection(ReportPeriod::today));
     f.add(QStringLiteral("Bakery"), 3000, local(2025, 3, 15, 11), TransactionType::expense, QStringLiteral("snacks"));
     f.model.clearFilters();
     EXPECT_GT(f.model.rowCount(), 0);

@@ -124,7 +124,7 @@ TEST(TransactionsPage, FilteredEmptyAndClearFilters)
     TransactionsModel *model = loadSeeded(rig);
     ASSERT_TRUE(model);
     model->setCategoryIds({QStringLiteral("food"), QStringLiteral("transport")});
-    model->setCustomPeriod(QDate(2024, 1, 1), QDate(2024, 1, 31));
+    model->setPeriod(PeriodSelection::custom(QDate(2024, 1, 1), QDate(2024, 1, 31)));
     rig.settle(50);
     for (const QString &text : {QStringLiteral("Nothing matches these filters."), QStringLiteral("Clear filters"),
                                 QStringLiteral("2 categories"), QStringLiteral("Nothing to add up.")})

@@ -46,8 +46,9 @@ Item {
             anchors { left: parent.left; top: parent.top; topMargin: root.height < 200 ? 10 : 16 }
             spacing: 4
 
-            AuthIconButton {
+            RoundIconButton {
                 visible: root.showBack
+                focusPolicy: Qt.TabFocus
                 anchors.verticalCenter: parent.verticalCenter
                 iconName: "arrow_back"
                 tooltip: "Back"

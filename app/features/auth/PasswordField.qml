@@ -13,7 +13,7 @@ FormTextField {
     echoMode: revealed ? TextInput.Normal : TextInput.Password
     inputMethodHints: Qt.ImhSensitiveData | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
 
-    trailing: AuthIconButton {
+    trailing: RoundIconButton {
         objectName: "passwordToggle"
         width: 36
         height: 36

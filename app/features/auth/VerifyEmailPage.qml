@@ -45,7 +45,7 @@ AuthScaffold {
         model: form.code
         label: "Verification code"
         leadingIcon: "pin"
-        maximumLength: 6
+        maximumLength: form.codeLength
         inputMethodHints: Qt.ImhDigitsOnly
         validator: RegularExpressionValidator { regularExpression: /[0-9]*/ }
         onSubmitted: form.verify()

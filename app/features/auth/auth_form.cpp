@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "auth_form.h"
 
-#include "account_session.h"
-#include "startup/app_context.h"
+#include "context/account_session.h"
+#include "context/app_context.h"
 
 #include <QQmlEngine>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "account_session.h"
 #include "api/api_exception.h"
+#include "context/account_session.h"
 
 #include <QObject>
 #include <QPointer>

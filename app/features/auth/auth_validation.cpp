@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "auth_validation.h"
 
+#include "records/record_limits.h"
+
 #include <QRegularExpression>
 
 namespace AuthValidation {
@@ -20,7 +22,9 @@ QString validateEmail(const QString &text)
 
 QString validateNewPassword(const QString &text)
 {
-    return text.size() < 8 ? QStringLiteral("Use at least 8 characters") : QString();
+    if (text.size() >= RecordLimits::passwordMin)
+        return {};
+    return QStringLiteral("Use at least %1 characters").arg(RecordLimits::passwordMin);
 }
 
 QString validatePassword(const QString &text)
@@ -40,12 +44,16 @@ QString validateConfirmation(const QString &password, const QString &confirmatio
 
 QString validateEmailCode(const QString &text)
 {
-    return text.trimmed().size() != 6 ? QStringLiteral("Enter the 6-digit code") : QString();
+    if (text.trimmed().size() == RecordLimits::emailCodeLength)
+        return {};
+    return QStringLiteral("Enter the %1-digit code").arg(RecordLimits::emailCodeLength);
 }
 
 QString validateResetCode(const QString &text)
 {
-    return text.trimmed().size() < 8 ? QStringLiteral("Enter the 8-character code") : QString();
+    if (text.trimmed().size() >= RecordLimits::resetCodeLength)
+        return {};
+    return QStringLiteral("Enter the %1-character code").arg(RecordLimits::resetCodeLength);
 }
 
 } // namespace AuthValidation

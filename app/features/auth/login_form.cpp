@@ -2,8 +2,8 @@
 #include "login_form.h"
 
 #include "account/auth_store.h"
-#include "account_session.h"
 #include "auth_validation.h"
+#include "context/account_session.h"
 
 LoginForm::LoginForm(QObject *parent)
     : AuthForm(parent), m_email(new FormField(this)), m_password(new FormField(this))

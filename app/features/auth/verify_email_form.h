@@ -3,6 +3,7 @@
 
 #include "auth_form.h"
 #include "form_field.h"
+#include "records/record_limits.h"
 
 #include <QTimer>
 
@@ -18,6 +19,7 @@ class VerifyEmailForm : public AuthForm
     Q_PROPERTY(QString developmentNotice READ developmentNoticeText NOTIFY devCodeChanged)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY emailChanged)
     Q_PROPERTY(FormField *code READ code CONSTANT)
+    Q_PROPERTY(int codeLength READ codeLength CONSTANT)
     Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
     Q_PROPERTY(int cooldown READ cooldown NOTIFY cooldownChanged)
     Q_PROPERTY(bool canResend READ canResend NOTIFY canResendChanged)
@@ -35,6 +37,7 @@ public:
     [[nodiscard]] QString developmentNoticeText() const;
     [[nodiscard]] QString subtitle() const;
     [[nodiscard]] FormField *code() const { return m_code; }
+    [[nodiscard]] static constexpr int codeLength() { return RecordLimits::emailCodeLength; }
     [[nodiscard]] const QString &notice() const { return m_notice; }
     [[nodiscard]] int cooldown() const { return m_cooldown; }
     [[nodiscard]] bool canResend() const { return !busy() && m_cooldown == 0; }

@@ -3,23 +3,19 @@ import QtQuick
 import QtQuick.Layouts
 import Kovani
 
-// Shows a period (period, start, end) and changes it through the period sheet, without
-// "All time". A choice updates the control and emits selectionChanged(period, start, end);
-// dismissing the sheet changes nothing.
+// Shows a period selection and changes it through the period sheet, without "All time". A
+// choice updates the control and emits chosen(selection); dismissing the sheet changes nothing.
 Rectangle {
     id: root
 
-    property alias period: choice.period
-    property alias start: choice.start
-    property alias end: choice.end
-    readonly property PeriodChoice choice: PeriodChoice {
-        id: choice
-    }
+    property periodSelection selection
+    // Read as the selection changes, so a preset's dates are those of "now" at that moment.
+    readonly property string dates: selection.dates(App.now())
 
-    signal selectionChanged(int period, date start, date end)
+    signal chosen(periodSelection selection)
 
     function openSheet() {
-        sheet.current.apply(choice.period, choice.start, choice.end)
+        sheet.current = root.selection
         sheet.open()
     }
 
@@ -30,7 +26,7 @@ Rectangle {
     border.color: Theme.border
     border.width: 1
     Accessible.role: Accessible.Button
-    Accessible.name: choice.title + ", " + choice.subtitle
+    Accessible.name: selection.label + ", " + dates
 
     Rectangle {
         id: ink
@@ -74,7 +70,7 @@ Rectangle {
 
             Text {
                 objectName: "periodSelectorTitle"
-                text: choice.title
+                text: root.selection.label
                 color: Theme.onSurface
                 font.family: Theme.bodyFont
                 font.pixelSize: 15
@@ -85,7 +81,7 @@ Rectangle {
 
             Text {
                 objectName: "periodSelectorDates"
-                text: choice.subtitle
+                text: root.dates
                 color: Theme.onSurfaceVariant
                 font.family: Theme.bodyFont
                 font.pixelSize: 13
@@ -115,9 +111,9 @@ Rectangle {
 
         objectName: "periodSelectorSheet"
         offerAllTime: false
-        onChosen: (period, start, end) => {
-            choice.apply(period, start, end)
-            root.selectionChanged(period, start, end)
+        onChosen: selection => {
+            root.selection = selection
+            root.chosen(selection)
         }
     }
 }

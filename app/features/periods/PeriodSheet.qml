@@ -4,25 +4,25 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Kovani
 
-// Chooses a period. Set the current selection (current.apply(period, start, end)) and
-// offerAllTime, call open(); a tapped preset or a saved range emits chosen(period, start, end) and closes the sheet,
-// any other close emits dismissed(). A cancelled range picker leaves the sheet open.
+// Chooses a period. Set the current selection and offerAllTime, call open(); a tapped preset or
+// a saved range emits chosen(selection) and closes the sheet, any other close emits dismissed().
+// A cancelled range picker leaves the sheet open.
 BottomSheet {
     id: root
 
-    readonly property PeriodChoice current: sheet.current
+    property alias current: sheet.current
     property alias offerAllTime: sheet.offerAllTime
     readonly property PeriodSheetModel model: PeriodSheetModel {
         id: sheet
 
-        onChosen: (period, start, end) => {
-            root.chosen(period, start, end)
+        onChosen: selection => {
+            root.chosen(selection)
             root.close()
         }
         onDismissed: root.dismissed()
     }
 
-    signal chosen(int period, date start, date end)
+    signal chosen(periodSelection selection)
     signal dismissed
 
     function pickDates() {
@@ -65,7 +65,7 @@ BottomSheet {
                 model: sheet
 
                 PeriodSheetRow {
-                    required property int period
+                    required property periodSelection selection
                     required title
                     required subtitle
                     required marked
@@ -73,7 +73,7 @@ BottomSheet {
                     Layout.fillWidth: true
                     Layout.leftMargin: 12
                     Layout.rightMargin: 12
-                    onClicked: sheet.choose(period)
+                    onClicked: sheet.choose(selection)
                 }
             }
 

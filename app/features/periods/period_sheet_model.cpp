@@ -2,12 +2,10 @@
 #include "period_sheet_model.h"
 
 #include "analytics/period_text.h"
-#include "features/pickers/app_clock.h"
-#include "period_choice.h"
+#include "context/app_clock.h"
 
-PeriodSheetModel::PeriodSheetModel(QObject *parent) : QAbstractListModel(parent), m_current(new PeriodChoice(this))
+PeriodSheetModel::PeriodSheetModel(QObject *parent) : QAbstractListModel(parent)
 {
-    connect(m_current, &PeriodChoice::changed, this, &PeriodSheetModel::rebuild);
     rebuild();
 }
 
@@ -24,8 +22,8 @@ QVariant PeriodSheetModel::data(const QModelIndex &index, int role) const
         return {};
     const ReportPeriod period = m_rows.at(index.row());
     switch (role) {
-    case PeriodRole:
-        return int(period);
+    case SelectionRole:
+        return QVariant::fromValue(PeriodSelection(period));
     case TitleRole:
         return ReportPeriods::label(period);
     case SubtitleRole:
@@ -39,7 +37,7 @@ QVariant PeriodSheetModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> PeriodSheetModel::roleNames() const
 {
-    return {{PeriodRole, "period"}, {TitleRole, "title"}, {SubtitleRole, "subtitle"}, {MarkedRole, "marked"}};
+    return {{SelectionRole, "selection"}, {TitleRole, "title"}, {SubtitleRole, "subtitle"}, {MarkedRole, "marked"}};
 }
 
 void PeriodSheetModel::setClock(const Clock *clock)
@@ -49,14 +47,12 @@ void PeriodSheetModel::setClock(const Clock *clock)
     rebuild();
 }
 
-PeriodSelection PeriodSheetModel::current() const
-{
-    return m_current->selection();
-}
-
 void PeriodSheetModel::setCurrent(const PeriodSelection &selection)
 {
-    m_current->setSelection(selection);
+    if (m_current == selection)
+        return;
+    m_current = selection;
+    rebuild();
 }
 
 void PeriodSheetModel::setOfferAllTime(bool offer)
@@ -100,11 +96,11 @@ void PeriodSheetModel::begin()
     rebuild();
 }
 
-void PeriodSheetModel::choose(int period)
+void PeriodSheetModel::choose(const PeriodSelection &selection)
 {
-    if (!m_open || period < int(ReportPeriod::allTime) || period >= int(ReportPeriod::custom))
+    if (!m_open)
         return;
-    conclude(PeriodSelection(ReportPeriod(period)));
+    conclude(selection);
 }
 
 void PeriodSheetModel::chooseCustom(QDate first, QDate last)
@@ -143,5 +139,5 @@ void PeriodSheetModel::rebuild()
 void PeriodSheetModel::conclude(const PeriodSelection &selection)
 {
     m_open = false;
-    Q_EMIT chosen(int(selection.period()), selection.start().value_or(QDate()), selection.end().value_or(QDate()));
+    Q_EMIT chosen(selection);
 }

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "analytics/period_selection.h"
-#include "period_choice.h"
 
 #include <QAbstractListModel>
 #include <QDate>
@@ -13,14 +12,14 @@ class Clock;
 
 // The period sheet: the preset rows with their dates, the "Pick dates" row and what the range
 // picker starts from, all as seen at the "now" read when the sheet opens. Set the current
-// selection (`current`), call begin(); a preset or a confirmed range ends it with chosen(), a close without
-// one with dismissed().
+// selection (`current`), call begin(); a preset or a confirmed range ends it with chosen(), a
+// close without one with dismissed().
 class PeriodSheetModel : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
     // The selection the sheet marks.
-    Q_PROPERTY(PeriodChoice *current READ currentChoice CONSTANT)
+    Q_PROPERTY(PeriodSelection current READ current WRITE setCurrent NOTIFY currentChanged)
     Q_PROPERTY(bool offerAllTime READ offerAllTime WRITE setOfferAllTime NOTIFY currentChanged)
     Q_PROPERTY(QString pickDatesSubtitle READ pickDatesSubtitle NOTIFY currentChanged)
     Q_PROPERTY(bool pickDatesMarked READ pickDatesMarked NOTIFY currentChanged)
@@ -31,7 +30,8 @@ class PeriodSheetModel : public QAbstractListModel
     Q_PROPERTY(QDate pickerMaximum READ pickerMaximum NOTIFY currentChanged)
 
 public:
-    enum Role { PeriodRole = Qt::UserRole + 1, TitleRole, SubtitleRole, MarkedRole };
+    // A row's selection (a PeriodSelection QML hands back to choose()), its texts and its mark.
+    enum Role { SelectionRole = Qt::UserRole + 1, TitleRole, SubtitleRole, MarkedRole };
 
     explicit PeriodSheetModel(QObject *parent = nullptr);
     ~PeriodSheetModel() override;
@@ -43,8 +43,7 @@ public:
     // Tests fix "now"; a sheet made by QML reads the ledger's clock.
     void setClock(const Clock *clock);
 
-    [[nodiscard]] PeriodChoice *currentChoice() const { return m_current; }
-    [[nodiscard]] PeriodSelection current() const;
+    [[nodiscard]] const PeriodSelection &current() const { return m_current; }
     void setCurrent(const PeriodSelection &selection);
     [[nodiscard]] bool offerAllTime() const { return m_offerAllTime; }
     void setOfferAllTime(bool offer);
@@ -57,8 +56,8 @@ public:
 
     // Opens the sheet: reads "now" for everything it shows until it closes.
     Q_INVOKABLE void begin();
-    // A preset row was tapped (a ReportPeriod value).
-    Q_INVOKABLE void choose(int period);
+    // A row was tapped: ends the sheet with that row's selection.
+    Q_INVOKABLE void choose(const PeriodSelection &selection);
     // The range picker confirmed; ignored once the sheet has closed.
     Q_INVOKABLE void chooseCustom(QDate first, QDate last);
     // The sheet closed: dismissed() unless a choice ended it.
@@ -66,7 +65,7 @@ public:
 
 Q_SIGNALS:
     void currentChanged();
-    void chosen(int period, QDate start, QDate end);
+    void chosen(const PeriodSelection &selection);
     void dismissed();
 
 private:
@@ -75,7 +74,7 @@ private:
     void conclude(const PeriodSelection &selection);
 
     const Clock *m_clock = nullptr;
-    PeriodChoice *m_current;
+    PeriodSelection m_current;
     bool m_offerAllTime = false;
     bool m_open = false;
     QDateTime m_now;

@@ -26,18 +26,20 @@ ColumnLayout {
             Layout.leftMargin: 10
         }
 
-        PickerIconButton {
+        RoundIconButton {
             objectName: "previousMonth"
             iconName: "chevron_left"
-            label: "Previous month"
+            iconSize: 24
+            tooltip: "Previous month"
             enabled: root.model.canGoBack
             onClicked: root.model.previousMonth()
         }
 
-        PickerIconButton {
+        RoundIconButton {
             objectName: "nextMonth"
             iconName: "chevron_right"
-            label: "Next month"
+            iconSize: 24
+            tooltip: "Next month"
             enabled: root.model.canGoForward
             onClicked: root.model.nextMonth()
         }

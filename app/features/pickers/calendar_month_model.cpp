@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calendar_month_model.h"
 
-#include "app_clock.h"
+#include "context/app_clock.h"
 
 #include <QLocale>
 

@@ -30,10 +30,11 @@ Page {
             anchors { fill: parent; leftMargin: 8; rightMargin: 16 }
             spacing: 8
 
-            FormIconButton {
+            RoundIconButton {
                 objectName: "receiptBack"
+                focusPolicy: Qt.NoFocus
                 iconName: "arrow_back"
-                tip: "Back"
+                tooltip: "Back"
                 ink: "white"
                 onClicked: Nav.pop()
             }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "receipt_photo_loader.h"
 
+#include "context/app_context.h"
 #include "controls/toast_center.h"
-#include "startup/app_context.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -3,8 +3,8 @@
 
 #include "api/api_exception.h"
 #include "app_services/app_services.h"
+#include "context/app_context.h"
 #include "finance/finance_store.h"
-#include "startup/app_context.h"
 #include "sync/sync_service.h"
 
 #include <QLocale>

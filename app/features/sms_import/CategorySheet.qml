@@ -44,10 +44,15 @@ BottomSheet {
             Layout.fillWidth: true
             Layout.preferredHeight: Math.min(contentHeight, root.roomForList)
 
-            delegate: CategorySheetItem {
+            delegate: CategoryRow {
                 required property var modelData
 
                 width: list.width
+                implicitHeight: 52
+                leftPadding: 28
+                rightPadding: 28
+                circleSize: 34
+                radius: 0
                 label: modelData.label
                 iconName: modelData.icon
                 tone: modelData.color

@@ -2,8 +2,8 @@
 #include "shared_text_inbox.h"
 
 #include "app_services/app_services.h"
+#include "context/app_context.h"
 #include "finance/finance_store.h"
-#include "startup/app_context.h"
 
 #include <QQmlEngine>
 #include <QUrl>

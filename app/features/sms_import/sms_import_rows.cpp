@@ -2,9 +2,9 @@
 #include "sms_import_rows.h"
 
 #include "categories/categories.h"
+#include "category_choices/category_choices.h"
 #include "finance/finance_store.h"
 #include "sms_import/sms_import_model.h"
-#include "transaction_texts.h"
 
 #include <QLocale>
 
@@ -90,7 +90,7 @@ QVariant SmsImportRows::data(const QModelIndex &index, int role) const
     case CategoryIconRole:
         return category.icon;
     case CategoryColorRole:
-        return TransactionTexts::colorName(category.color);
+        return CategoryChoices::colorName(category.color);
     case CategoryMissingRole:
         return entry.categoryId == Categories::otherId && !entry.categoryChosen;
     case MerchantMissingRole:

@@ -2,9 +2,9 @@
 #include "sms_import_sheet_model.h"
 
 #include "app_services/app_services.h"
+#include "context/app_context.h"
 #include "finance/finance_store.h"
 #include "sms_import/sms_import_model.h"
-#include "startup/app_context.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

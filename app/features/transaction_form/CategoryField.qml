@@ -37,37 +37,25 @@ ColumnLayout {
         }
     }
 
-    AbstractButton {
+    CategoryRow {
         id: dropDown
 
         objectName: "categoryDropDown"
         Layout.fillWidth: true
         implicitHeight: 56
-        hoverEnabled: true
+        leftPadding: 12
+        rightPadding: 12
         focusPolicy: Qt.NoFocus
-        Accessible.name: root.form.category.label
+        Accessible.role: Accessible.Button
+        label: root.form.category.label
+        iconName: root.form.category.icon
+        tone: root.form.category.color
+        trailingIcon: "arrow_drop_down"
         onClicked: menu.open()
 
         background: Rectangle {
             radius: 14
             color: dropDown.hovered ? Theme.surfaceContainerHigh : Theme.surfaceMuted
-        }
-
-        contentItem: Item {
-            CategoryOption {
-                x: 12
-                anchors.verticalCenter: parent.verticalCenter
-                label: root.form.category.label
-                iconName: root.form.category.icon
-                tone: root.form.category.color
-            }
-
-            Icon {
-                name: "arrow_drop_down"
-                size: 24
-                color: Theme.onSurfaceVariant
-                anchors { right: parent.right; rightMargin: 12; verticalCenter: parent.verticalCenter }
-            }
         }
 
         CategoryPickerMenu {

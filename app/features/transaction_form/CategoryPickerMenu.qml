@@ -26,42 +26,17 @@ Popup {
         ScrollBar.vertical: ScrollBar {}
         model: root.form.categoryOptions
 
-        delegate: ItemDelegate {
-            id: option
-
+        delegate: CategoryRow {
             required property var modelData
-            readonly property bool chosen: root.form.category.id === modelData.id
 
             width: list.width
-            height: 48
-            hoverEnabled: true
+            label: modelData.label
+            iconName: modelData.icon
+            tone: modelData.color
+            current: root.form.category.id === modelData.id
             onClicked: {
                 root.form.pickCategory(modelData.id)
                 root.close()
-            }
-
-            background: Rectangle {
-                radius: 8
-                color: option.chosen ? Theme.secondaryContainer
-                                     : (option.hovered ? Theme.surfaceContainerHighest : "transparent")
-            }
-
-            contentItem: Item {
-                CategoryOption {
-                    x: 6
-                    anchors.verticalCenter: parent.verticalCenter
-                    label: option.modelData.label
-                    iconName: option.modelData.icon
-                    tone: option.modelData.color
-                }
-
-                Icon {
-                    visible: option.chosen
-                    name: "check"
-                    size: 20
-                    color: Theme.primary
-                    anchors { right: parent.right; rightMargin: 6; verticalCenter: parent.verticalCenter }
-                }
             }
         }
     }

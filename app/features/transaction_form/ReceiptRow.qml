@@ -62,15 +62,17 @@ Item {
             }
         }
 
-        FormIconButton {
+        RoundIconButton {
+            focusPolicy: Qt.NoFocus
             iconName: "autorenew"
-            tip: "Replace"
+            tooltip: "Replace"
             onClicked: root.pickRequested()
         }
 
-        FormIconButton {
+        RoundIconButton {
+            focusPolicy: Qt.NoFocus
             iconName: "delete"
-            tip: "Remove receipt"
+            tooltip: "Remove receipt"
             onClicked: root.form.removeReceipt()
         }
     }

@@ -70,12 +70,12 @@ Dialog {
             spacing: 16
             Layout.alignment: Qt.AlignHCenter
 
-            FormIconButton {
+            RoundIconButton {
+                focusPolicy: Qt.NoFocus
                 iconName: "remove"
-                tip: "Fewer people"
+                tooltip: "Fewer people"
                 ink: Theme.primary
                 enabled: root.split.canFewer
-                opacity: enabled ? 1 : 0.38
                 onClicked: root.split.fewer()
             }
 
@@ -89,13 +89,13 @@ Dialog {
                 Layout.minimumWidth: 48
             }
 
-            FormIconButton {
+            RoundIconButton {
                 objectName: "morePeople"
+                focusPolicy: Qt.NoFocus
                 iconName: "add"
-                tip: "More people"
+                tooltip: "More people"
                 ink: Theme.primary
                 enabled: root.split.canMore
-                opacity: enabled ? 1 : 0.38
                 onClicked: root.split.more()
             }
         }

@@ -20,12 +20,14 @@ AmountCalculator::Edit AmountCalculator::insertOperator(const QString &text, int
     return {result, from + int(typed.size())};
 }
 
-std::optional<QString> AmountCalculator::total(const QString &text, QAnyStringView currency)
+AmountCalculator::Reading AmountCalculator::read(const QString &text, QAnyStringView currency)
 {
-    if (!Money::isExpression(text))
+    return {Money::isExpression(text), Money::parseExpressionMinor(text, currency)};
+}
+
+std::optional<QString> AmountCalculator::total(const Reading &reading, QAnyStringView currency)
+{
+    if (!reading.expression || !reading.minor)
         return std::nullopt;
-    const std::optional<qint64> minor = Money::parseExpressionMinor(text, currency);
-    if (!minor)
-        return std::nullopt;
-    return Money::formatPlain(*minor, currency);
+    return Money::formatPlain(*reading.minor, currency);
 }

@@ -3,7 +3,7 @@
 #include "transaction_form_model.h"
 
 #include "categories/categories.h"
-#include "category_choices.h"
+#include "category_choices/category_choices.h"
 #include "form_date.h"
 #include "money/money.h"
 
@@ -27,9 +27,10 @@ void TransactionFormModel::chooseFrequent(int index)
     m_categoryId = payee.categoryId;
     m_categoryPicked = true;
     m_categorySuggested = false;
+    Q_EMIT merchantChanged();
+    Q_EMIT categoryChanged();
     if (m_amount.trimmed().isEmpty())
-        m_amount = Money::formatPlain(payee.amountMinor, m_currency);
-    Q_EMIT stateChanged();
+        setAmount(Money::formatPlain(payee.amountMinor, m_currency));
 }
 
 void TransactionFormModel::pickCategory(const QString &id)
@@ -37,7 +38,7 @@ void TransactionFormModel::pickCategory(const QString &id)
     m_categoryId = id;
     m_categoryPicked = true;
     m_categorySuggested = false;
-    Q_EMIT stateChanged();
+    Q_EMIT categoryChanged();
 }
 
 QVariantMap TransactionFormModel::category() const
@@ -89,13 +90,13 @@ QDate TransactionFormModel::lastPickable() const
 void TransactionFormModel::setToday()
 {
     m_date = FormDate::onDay(m_date, today());
-    Q_EMIT stateChanged();
+    Q_EMIT dateChanged();
 }
 
 void TransactionFormModel::setYesterday()
 {
     m_date = FormDate::onDay(m_date, today().addDays(-1));
-    Q_EMIT stateChanged();
+    Q_EMIT dateChanged();
 }
 
 void TransactionFormModel::setDay(const QDate &picked)
@@ -103,5 +104,5 @@ void TransactionFormModel::setDay(const QDate &picked)
     if (!picked.isValid() || picked < firstPickable() || picked > lastPickable())
         return;
     m_date = FormDate::onDay(m_date, picked);
-    Q_EMIT stateChanged();
+    Q_EMIT dateChanged();
 }

@@ -3,26 +3,20 @@
 
 #include "amount_calculator.h"
 #include "app_services/app_services.h"
-#include "controls/toast_center.h"
 #include "categories/categories.h"
+#include "context/app_context.h"
+#include "controls/toast_center.h"
 #include "finance/finance_store.h"
 #include "form_date.h"
 #include "frequent_payees.h"
 #include "money/currencies.h"
 #include "money/money.h"
 #include "receipts/receipts.h"
+#include "records/record_limits.h"
 #include "split_bill_model.h"
-#include "startup/app_context.h"
 #include "time/clock.h"
 
 #include <QQmlEngine>
-
-namespace {
-
-constexpr int kMaxMerchant = 80;
-constexpr int kMaxNote = 240;
-
-} // namespace
 
 TransactionFormModel::TransactionFormModel(QObject *parent) : QObject(parent) {}
 
@@ -66,7 +60,7 @@ void TransactionFormModel::begin()
     // A template from a wallet of another currency keeps its figure rather than its scale.
     const QString sourceCurrency =
         source && Currencies::isSupported(source->currency) ? source->currency : m_currency;
-    m_amount = source ? Money::formatPlain(source->amountMinor, sourceCurrency) : QString();
+    takeAmount(source ? Money::formatPlain(source->amountMinor, sourceCurrency) : QString());
     m_merchant = source ? source->merchant : QString();
     m_note = source ? source->note : QString();
     m_memory.reset();
@@ -76,7 +70,15 @@ void TransactionFormModel::begin()
     refreshFrequent();
     if (m_existing)
         loadReceipt(m_existing->id);
-    Q_EMIT stateChanged();
+    Q_EMIT recordChanged();
+    Q_EMIT typeChanged();
+    Q_EMIT amountChanged();
+    Q_EMIT merchantChanged();
+    Q_EMIT noteChanged();
+    Q_EMIT frequentChanged();
+    Q_EMIT categoryChanged();
+    Q_EMIT dateChanged();
+    Q_EMIT receiptUpdated();
 }
 
 Instant TransactionFormModel::now() const
@@ -121,7 +123,7 @@ void TransactionFormModel::setExistingId(const QString &id)
     if (m_existingId == id)
         return;
     m_existingId = id;
-    Q_EMIT stateChanged();
+    Q_EMIT openingChanged();
 }
 
 void TransactionFormModel::setTemplateId(const QString &id)
@@ -129,7 +131,7 @@ void TransactionFormModel::setTemplateId(const QString &id)
     if (m_templateId == id)
         return;
     m_templateId = id;
-    Q_EMIT stateChanged();
+    Q_EMIT openingChanged();
 }
 
 void TransactionFormModel::setInitialType(int type)
@@ -138,7 +140,7 @@ void TransactionFormModel::setInitialType(int type)
     if (m_initialType == t)
         return;
     m_initialType = t;
-    Q_EMIT stateChanged();
+    Q_EMIT openingChanged();
 }
 
 void TransactionFormModel::setInitialCategoryId(const QString &id)
@@ -146,7 +148,7 @@ void TransactionFormModel::setInitialCategoryId(const QString &id)
     if (m_initialCategoryId == id)
         return;
     m_initialCategoryId = id;
-    Q_EMIT stateChanged();
+    Q_EMIT openingChanged();
 }
 
 QString TransactionFormModel::title() const
@@ -170,15 +172,24 @@ void TransactionFormModel::setType(int type)
         m_categoryId = Categories::defaultFor(m_type);
         m_categorySuggested = false;
     }
-    Q_EMIT stateChanged();
+    Q_EMIT typeChanged();
+    Q_EMIT frequentChanged();
+    // The investment hint reads the type as well as the category.
+    Q_EMIT categoryChanged();
 }
 
 void TransactionFormModel::setAmount(const QString &amount)
 {
     if (m_amount == amount)
         return;
+    takeAmount(amount);
+    Q_EMIT amountChanged();
+}
+
+void TransactionFormModel::takeAmount(const QString &amount)
+{
     m_amount = amount;
-    Q_EMIT stateChanged();
+    m_amountReading = AmountCalculator::read(m_amount, m_currency);
 }
 
 QString TransactionFormModel::amountLabel() const
@@ -203,22 +214,22 @@ bool TransactionFormModel::decimalAmount() const
 
 QString TransactionFormModel::amountHelper() const
 {
-    if (!Money::isExpression(m_amount))
+    if (!m_amountReading.expression)
         return QStringLiteral("Tip: type a sum like 250+120");
-    const std::optional<qint64> result = Money::parseExpressionMinor(m_amount, m_currency);
+    const std::optional<qint64> &result = m_amountReading.minor;
     return result ? QStringLiteral("= ") + Money::format(*result, m_currency) : QStringLiteral("Can't work this out");
 }
 
 QString TransactionFormModel::amountError() const
 {
-    if (!m_validated || Money::parseExpressionMinor(m_amount, m_currency))
+    if (!m_validated || m_amountReading.minor)
         return {};
     return QStringLiteral("Enter a positive amount with up to %1 decimals").arg(digits());
 }
 
 bool TransactionFormModel::canUseTotal() const
 {
-    return AmountCalculator::total(m_amount, m_currency).has_value();
+    return AmountCalculator::total(m_amountReading, m_currency).has_value();
 }
 
 int TransactionFormModel::insertOperator(int selectionStart, int selectionEnd, const QString &op)
@@ -230,7 +241,7 @@ int TransactionFormModel::insertOperator(int selectionStart, int selectionEnd, c
 
 void TransactionFormModel::useTotal()
 {
-    if (const std::optional<QString> total = AmountCalculator::total(m_amount, m_currency))
+    if (const std::optional<QString> total = AmountCalculator::total(m_amountReading, m_currency))
         setAmount(*total);
 }
 
@@ -242,9 +253,10 @@ void TransactionFormModel::applySplit(SplitBillModel *split)
     const std::optional<qint64> share = split->shareMinor();
     if (!bill || !share)
         return;
-    m_amount = Money::formatPlain(*share, m_currency);
+    takeAmount(Money::formatPlain(*share, m_currency));
     m_note = SplitBillModel::noteAfterSplit(split->people(), *bill, m_currency, m_note);
-    Q_EMIT stateChanged();
+    Q_EMIT amountChanged();
+    Q_EMIT noteChanged();
 }
 
 void TransactionFormModel::setMerchant(const QString &merchant)
@@ -252,16 +264,20 @@ void TransactionFormModel::setMerchant(const QString &merchant)
     if (m_merchant == merchant)
         return;
     m_merchant = merchant;
-    suggestCategory();
-    Q_EMIT stateChanged();
+    const bool categoryMoved = suggestCategory();
+    Q_EMIT merchantChanged();
+    if (categoryMoved)
+        Q_EMIT categoryChanged();
 }
 
-void TransactionFormModel::suggestCategory()
+bool TransactionFormModel::suggestCategory()
 {
     if (m_existing || m_categoryPicked)
-        return;
+        return false;
     if (!m_memory)
         m_memory = m_store ? MerchantMemory::from(m_store->allTransactions()) : MerchantMemory();
+    const QString before = m_categoryId;
+    const bool wasSuggested = m_categorySuggested;
     const std::optional<MerchantMemory::Suggestion> s = m_memory->suggest(m_merchant, m_type);
     if (s && Categories::fits(s->categoryId, m_type)) {
         m_categoryId = s->categoryId;
@@ -270,6 +286,7 @@ void TransactionFormModel::suggestCategory()
         m_categoryId = Categories::defaultFor(m_type);
         m_categorySuggested = false;
     }
+    return m_categoryId != before || m_categorySuggested != wasSuggested;
 }
 
 QString TransactionFormModel::merchantLabel() const
@@ -284,8 +301,8 @@ QString TransactionFormModel::merchantError() const
     const QString name = m_merchant.trimmed();
     if (name.isEmpty())
         return QStringLiteral("Enter a name for this transaction");
-    if (name.size() > kMaxMerchant)
-        return QStringLiteral("Keep it under 80 characters");
+    if (name.size() > RecordLimits::merchantMax)
+        return QStringLiteral("Keep it under %1 characters").arg(RecordLimits::merchantMax);
     return {};
 }
 
@@ -295,10 +312,10 @@ void TransactionFormModel::setNote(const QString &note)
         return;
     // Typing stops at the limit: the field shows the note as it was. A longer note the form
     // wrote itself (a split line above a full note) may still be shortened.
-    if (note.size() > kMaxNote && note.size() > m_note.size()) {
-        Q_EMIT stateChanged();
+    if (note.size() > RecordLimits::noteMax && note.size() > m_note.size()) {
+        Q_EMIT noteChanged();
         return;
     }
     m_note = note;
-    Q_EMIT stateChanged();
+    Q_EMIT noteChanged();
 }

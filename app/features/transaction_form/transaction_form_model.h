@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "amount_calculator.h"
 #include "analytics/merchant_memory.h"
 #include "records/transaction.h"
 
@@ -32,55 +33,58 @@ class TransactionFormModel : public QObject, public QQmlParserStatus
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     // Opening parameters, read by begin().
-    Q_PROPERTY(QString existingId READ existingId WRITE setExistingId NOTIFY stateChanged)
-    Q_PROPERTY(QString templateId READ templateId WRITE setTemplateId NOTIFY stateChanged)
+    Q_PROPERTY(QString existingId READ existingId WRITE setExistingId NOTIFY openingChanged)
+    Q_PROPERTY(QString templateId READ templateId WRITE setTemplateId NOTIFY openingChanged)
     // TransactionType's value: expense 0, income 1, refund 2.
-    Q_PROPERTY(int initialType READ initialType WRITE setInitialType NOTIFY stateChanged)
-    Q_PROPERTY(QString initialCategoryId READ initialCategoryId WRITE setInitialCategoryId NOTIFY stateChanged)
+    Q_PROPERTY(int initialType READ initialType WRITE setInitialType NOTIFY openingChanged)
+    Q_PROPERTY(QString initialCategoryId READ initialCategoryId WRITE setInitialCategoryId NOTIFY openingChanged)
 
-    Q_PROPERTY(bool editing READ editing NOTIFY stateChanged)
-    Q_PROPERTY(QString title READ title NOTIFY stateChanged)
-    Q_PROPERTY(QString saveLabel READ saveLabel NOTIFY stateChanged)
-    Q_PROPERTY(int type READ type WRITE setType NOTIFY stateChanged)
-    Q_PROPERTY(QString currency READ currency NOTIFY stateChanged)
+    // Fixed by begin(): a new transaction or an existing one, and its currency.
+    Q_PROPERTY(bool editing READ editing NOTIFY recordChanged)
+    Q_PROPERTY(QString title READ title NOTIFY recordChanged)
+    Q_PROPERTY(QString saveLabel READ saveLabel NOTIFY recordChanged)
+    Q_PROPERTY(QString currency READ currency NOTIFY recordChanged)
+    Q_PROPERTY(QString amountLabel READ amountLabel NOTIFY recordChanged)
+    Q_PROPERTY(QString amountPrefix READ amountPrefix NOTIFY recordChanged)
+    Q_PROPERTY(QString amountHint READ amountHint NOTIFY recordChanged)
+    Q_PROPERTY(bool decimalAmount READ decimalAmount NOTIFY recordChanged)
+    Q_PROPERTY(QString deletePrompt READ deletePrompt NOTIFY recordChanged)
 
-    Q_PROPERTY(QString amount READ amount WRITE setAmount NOTIFY stateChanged)
-    Q_PROPERTY(QString amountLabel READ amountLabel NOTIFY stateChanged)
-    Q_PROPERTY(QString amountPrefix READ amountPrefix NOTIFY stateChanged)
-    Q_PROPERTY(QString amountHint READ amountHint NOTIFY stateChanged)
-    Q_PROPERTY(bool decimalAmount READ decimalAmount NOTIFY stateChanged)
-    Q_PROPERTY(QString amountHelper READ amountHelper NOTIFY stateChanged)
-    Q_PROPERTY(QString amountError READ amountError NOTIFY stateChanged)
-    Q_PROPERTY(bool canUseTotal READ canUseTotal NOTIFY stateChanged)
-    Q_PROPERTY(bool canSplit READ canSplit NOTIFY stateChanged)
+    Q_PROPERTY(int type READ type WRITE setType NOTIFY typeChanged)
+    Q_PROPERTY(QString merchantLabel READ merchantLabel NOTIFY typeChanged)
+    Q_PROPERTY(bool canSplit READ canSplit NOTIFY typeChanged)
 
-    Q_PROPERTY(QString merchant READ merchant WRITE setMerchant NOTIFY stateChanged)
-    Q_PROPERTY(QString merchantLabel READ merchantLabel NOTIFY stateChanged)
-    Q_PROPERTY(QString merchantError READ merchantError NOTIFY stateChanged)
-    Q_PROPERTY(QString note READ note WRITE setNote NOTIFY stateChanged)
+    // The typed amount and what is read from it, once per change.
+    Q_PROPERTY(QString amount READ amount WRITE setAmount NOTIFY amountChanged)
+    Q_PROPERTY(QString amountHelper READ amountHelper NOTIFY amountChanged)
+    Q_PROPERTY(QString amountError READ amountError NOTIFY amountChanged)
+    Q_PROPERTY(bool canUseTotal READ canUseTotal NOTIFY amountChanged)
+
+    Q_PROPERTY(QString merchant READ merchant WRITE setMerchant NOTIFY merchantChanged)
+    Q_PROPERTY(QString merchantError READ merchantError NOTIFY merchantChanged)
+    Q_PROPERTY(QString note READ note WRITE setNote NOTIFY noteChanged)
     // {merchant, icon, color, amount}: one chip per payee.
-    Q_PROPERTY(QVariantList frequent READ frequent NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList frequent READ frequent NOTIFY frequentChanged)
 
-    Q_PROPERTY(QString categoryId READ categoryId NOTIFY stateChanged)
-    Q_PROPERTY(bool categoryPicked READ categoryPicked NOTIFY stateChanged)
-    Q_PROPERTY(bool categorySuggested READ categorySuggested NOTIFY stateChanged)
+    Q_PROPERTY(QString categoryId READ categoryId NOTIFY categoryChanged)
+    Q_PROPERTY(bool categoryPicked READ categoryPicked NOTIFY categoryChanged)
+    Q_PROPERTY(bool categorySuggested READ categorySuggested NOTIFY categoryChanged)
     // The shown category: {id, label, icon, color}; "other" for an id outside the catalogue.
-    Q_PROPERTY(QVariantMap category READ category NOTIFY stateChanged)
+    Q_PROPERTY(QVariantMap category READ category NOTIFY categoryChanged)
     Q_PROPERTY(QVariantList categoryOptions READ categoryOptions CONSTANT)
-    Q_PROPERTY(QString investmentHint READ investmentHint NOTIFY stateChanged)
+    Q_PROPERTY(QString investmentHint READ investmentHint NOTIFY categoryChanged)
 
-    Q_PROPERTY(QString dateLabel READ dateLabel NOTIFY stateChanged)
-    Q_PROPERTY(bool onToday READ onToday NOTIFY stateChanged)
-    Q_PROPERTY(bool onYesterday READ onYesterday NOTIFY stateChanged)
+    Q_PROPERTY(QString dateLabel READ dateLabel NOTIFY dateChanged)
+    Q_PROPERTY(bool onToday READ onToday NOTIFY dateChanged)
+    Q_PROPERTY(bool onYesterday READ onYesterday NOTIFY dateChanged)
     // The calendar day of the date, and the days the picker offers.
-    Q_PROPERTY(QDate day READ day NOTIFY stateChanged)
-    Q_PROPERTY(QDate firstPickable READ firstPickable NOTIFY stateChanged)
-    Q_PROPERTY(QDate lastPickable READ lastPickable NOTIFY stateChanged)
+    Q_PROPERTY(QDate day READ day NOTIFY dateChanged)
+    Q_PROPERTY(QDate firstPickable READ firstPickable NOTIFY dateChanged)
+    Q_PROPERTY(QDate lastPickable READ lastPickable NOTIFY dateChanged)
 
-    Q_PROPERTY(QByteArray receipt READ receipt NOTIFY stateChanged)
-    Q_PROPERTY(bool hasReceipt READ hasReceipt NOTIFY stateChanged)
-    Q_PROPERTY(bool receiptChanged READ receiptChanged NOTIFY stateChanged)
-    Q_PROPERTY(QString deletePrompt READ deletePrompt NOTIFY stateChanged)
+    Q_PROPERTY(QByteArray receipt READ receipt NOTIFY receiptUpdated)
+    Q_PROPERTY(bool hasReceipt READ hasReceipt NOTIFY receiptUpdated)
+    Q_PROPERTY(bool receiptChanged READ receiptChanged NOTIFY receiptUpdated)
 
 public:
     explicit TransactionFormModel(QObject *parent = nullptr);
@@ -175,7 +179,18 @@ public:
     [[nodiscard]] QString deletePrompt() const;
 
 Q_SIGNALS:
-    void stateChanged();
+    // Each group of properties notifies on its own, so that a keystroke re-evaluates only the
+    // bindings that depend on what it changed.
+    void openingChanged();
+    void recordChanged();
+    void typeChanged();
+    void amountChanged();
+    void merchantChanged();
+    void noteChanged();
+    void frequentChanged();
+    void categoryChanged();
+    void dateChanged();
+    void receiptUpdated();
 
 private:
     [[nodiscard]] Instant now() const;
@@ -183,7 +198,12 @@ private:
     [[nodiscard]] std::optional<Transaction> find(const QString &id) const;
     [[nodiscard]] int digits() const;
     void refreshFrequent();
-    void suggestCategory();
+    // Whether the shown category changed.
+    bool suggestCategory();
+    // The one place the amount text changes, so that it is read once per change.
+    void takeAmount(const QString &amount);
+    // Save was tried: the fields' messages show from now on.
+    void showMessages();
     void loadReceipt(const QString &id);
 
     QPointer<FinanceStore> m_store;
@@ -206,6 +226,7 @@ private:
     bool m_categorySuggested = false;
     QDateTime m_date;
     QString m_amount;
+    AmountCalculator::Reading m_amountReading;
     QString m_merchant;
     QString m_note;
     QList<Transaction> m_frequent;

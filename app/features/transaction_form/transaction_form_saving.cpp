@@ -3,11 +3,11 @@
 #include "transaction_form_model.h"
 
 #include "controls/toast_center.h"
-#include "features/transactions/deletion_undo.h"
 #include "finance/finance_store.h"
+#include "ledger_actions/deletion_undo.h"
 #include "money/money.h"
-#include "records/uuid.h"
 #include "receipts/receipts.h"
+#include "records/uuid.h"
 
 #include <QTimer>
 
@@ -21,7 +21,7 @@ void TransactionFormModel::loadReceipt(const QString &id)
             return;
         if (const std::optional<QByteArray> bytes = m_receipts->read(id)) {
             m_receipt = *bytes;
-            Q_EMIT stateChanged();
+            Q_EMIT receiptUpdated();
         }
     });
 }
@@ -32,23 +32,22 @@ void TransactionFormModel::attachReceipt(const QByteArray &bytes)
         return;
     m_receipt = bytes;
     m_receiptChanged = true;
-    Q_EMIT stateChanged();
+    Q_EMIT receiptUpdated();
 }
 
 void TransactionFormModel::removeReceipt()
 {
     m_receipt.clear();
     m_receiptChanged = true;
-    Q_EMIT stateChanged();
+    Q_EMIT receiptUpdated();
 }
 
 bool TransactionFormModel::save()
 {
-    m_validated = true;
-    Q_EMIT stateChanged();
+    showMessages();
     if (!m_store || !amountError().isEmpty() || !merchantError().isEmpty())
         return false;
-    const std::optional<qint64> amount = Money::parseExpressionMinor(m_amount, m_currency);
+    const std::optional<qint64> amount = m_amountReading.minor;
     if (!amount)
         return false;
     const Instant stamp = now();
@@ -87,6 +86,15 @@ bool TransactionFormModel::save()
     else
         m_store->addTransaction(t);
     return true;
+}
+
+void TransactionFormModel::showMessages()
+{
+    if (m_validated)
+        return;
+    m_validated = true;
+    Q_EMIT amountChanged();
+    Q_EMIT merchantChanged();
 }
 
 bool TransactionFormModel::deleteTransaction()

@@ -32,8 +32,9 @@ Popup {
         header: Column {
             width: list.width
 
-            CategoryMenuItem {
+            CategoryRow {
                 width: parent.width
+                circleSize: 28
                 label: "All categories"
                 iconName: "category"
                 onClicked: root.model.clearCategories()
@@ -46,13 +47,14 @@ Popup {
             }
         }
 
-        delegate: CategoryMenuItem {
+        delegate: CategoryRow {
             required property var modelData
 
             width: list.width
+            circleSize: 28
             label: modelData.label
             iconName: modelData.icon
-            iconColor: modelData.color
+            tone: modelData.color
             checkable: true
             checked: modelData.checked
             onClicked: root.model.toggleCategory(modelData.id)

@@ -49,8 +49,8 @@ Item {
             FilterChip {
                 objectName: "periodChip"
                 iconName: "calendar_month"
-                label: root.model.periodTitle
-                selected: !root.model.allTime
+                label: root.model.period.title
+                selected: !root.model.period.allTime
                 onClicked: root.periodChipClicked()
                 onCleared: root.model.resetPeriod()
             }

@@ -13,8 +13,8 @@ Item {
     property string title
     // A category to filter by when the page opens.
     property string initialCategoryId
-    // The period when the page opens, as a ReportPeriod value (0: all time).
-    property int initialPeriod: 0
+    // The period when the page opens.
+    property periodSelection initialPeriod: Periods.preset(Periods.AllTime)
     readonly property alias model: txModel
 
     signal openTransaction(string id)
@@ -25,7 +25,7 @@ Item {
     Component.onCompleted: {
         if (initialCategoryId !== "")
             txModel.categoryIds = [initialCategoryId]
-        txModel.setPresetPeriod(initialPeriod)
+        txModel.period = initialPeriod
     }
 
     TransactionsModel {

@@ -3,6 +3,7 @@
 
 #include "analytics/ledger_summary.h"
 #include "categories/categories.h"
+#include "category_choices/category_choices.h"
 #include "transaction_texts.h"
 
 #include <QVariantList>
@@ -66,7 +67,7 @@ ActivitySummary ActivitySummary::build(const TransactionView &visible, const Led
     const qint64 largest = byCategory.isEmpty() ? 0 : byCategory.first().amount;
     for (qsizetype i = 0; i < byCategory.size() && i < kTopCategories; ++i) {
         const Category &c = Categories::byId(byCategory.at(i).categoryId);
-        s.categories.append({c.label, c.icon, TransactionTexts::colorName(c.color), TransactionTexts::money(byCategory.at(i).amount, currency),
+        s.categories.append({c.label, c.icon, CategoryChoices::colorName(c.color), TransactionTexts::money(byCategory.at(i).amount, currency),
                              double(byCategory.at(i).amount) / double(largest)});
     }
     if (byCategory.size() > kTopCategories)

@@ -31,11 +31,6 @@ QString money(qint64 minor, const QString &code, bool showSign)
     return sign + QString::number(qAbs(minor)) + QLatin1Char(' ') + code;
 }
 
-QString colorName(quint32 rgb)
-{
-    return QColor::fromRgb(rgb).name();
-}
-
 QString countText(qint64 count)
 {
     return QString::number(count) + (count == 1 ? QStringLiteral(" transaction") : QStringLiteral(" transactions"));

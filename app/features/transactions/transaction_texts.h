@@ -15,9 +15,6 @@ namespace TransactionTexts {
 // program, say) shows its plain minor units and code instead of failing the whole list.
 [[nodiscard]] QString money(qint64 minor, const QString &code, bool showSign = false);
 
-// "#rrggbb" of a catalogue colour.
-[[nodiscard]] QString colorName(quint32 rgb);
-
 // "1 transaction", "12 transactions".
 [[nodiscard]] QString countText(qint64 count);
 // "Today", "Yesterday", else "Monday, March 3, 2025".

@@ -5,11 +5,12 @@
 #include "analytics/ledger_summary.h"
 #include "app_services/app_services.h"
 #include "categories/categories.h"
+#include "category_choices/category_choices.h"
+#include "context/app_context.h"
 #include "controls/toast_center.h"
-#include "deletion_undo.h"
 #include "finance/finance_store.h"
+#include "ledger_actions/deletion_undo.h"
 #include "receipts/receipts.h"
-#include "startup/app_context.h"
 #include "transaction_texts.h"
 
 #include <QQmlEngine>
@@ -193,7 +194,7 @@ QVariant TransactionsModel::transactionData(const Transaction &t, int role) cons
     case CategoryIconRole:
         return Categories::byId(t.categoryId).icon;
     case CategoryColorRole:
-        return TransactionTexts::colorName(Categories::byId(t.categoryId).color);
+        return CategoryChoices::colorName(Categories::byId(t.categoryId).color);
     case HasReceiptRole:
         return m_receipts && m_receipts->has(t.id);
     default:

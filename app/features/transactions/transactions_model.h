@@ -31,12 +31,8 @@ class TransactionsModel : public QAbstractListModel, public QQmlParserStatus
     // -1 for every type, else the TransactionType's value (expense 0, income 1, refund 2).
     Q_PROPERTY(int type READ type WRITE setType NOTIFY filterChanged)
     Q_PROPERTY(QStringList categoryIds READ categoryIds WRITE setCategoryIds NOTIFY filterChanged)
-    Q_PROPERTY(QString periodTitle READ periodTitle NOTIFY filterChanged)
-    Q_PROPERTY(bool allTime READ allTime NOTIFY filterChanged)
-    // The period as the period sheet takes it: the ReportPeriod value, and its days when custom.
-    Q_PROPERTY(int periodValue READ periodValue NOTIFY filterChanged)
-    Q_PROPERTY(QDate periodStart READ periodStart NOTIFY filterChanged)
-    Q_PROPERTY(QDate periodEnd READ periodEnd NOTIFY filterChanged)
+    // All time until a screen or the period sheet sets another.
+    Q_PROPERTY(PeriodSelection period READ period WRITE setPeriod NOTIFY filterChanged)
     Q_PROPERTY(bool filtered READ filtered NOTIFY filterChanged)
     Q_PROPERTY(QString filterDescription READ filterDescription NOTIFY filterChanged)
     Q_PROPERTY(QString categoryChipLabel READ categoryChipLabel NOTIFY filterChanged)
@@ -96,11 +92,6 @@ public:
     [[nodiscard]] const PeriodSelection &period() const { return m_filter.period; }
     void setPeriod(const PeriodSelection &period);
 
-    [[nodiscard]] QString periodTitle() const;
-    [[nodiscard]] int periodValue() const { return static_cast<int>(m_filter.period.period()); }
-    [[nodiscard]] QDate periodStart() const { return m_filter.period.start().value_or(QDate()); }
-    [[nodiscard]] QDate periodEnd() const { return m_filter.period.end().value_or(QDate()); }
-    [[nodiscard]] bool allTime() const { return m_filter.period.period() == ReportPeriod::allTime; }
     [[nodiscard]] bool filtered() const { return m_filter.isFiltered(); }
     [[nodiscard]] QString filterDescription() const { return m_filter.description(); }
     [[nodiscard]] QString categoryChipLabel() const { return m_filter.categoryLabel(); }
@@ -117,11 +108,6 @@ public:
     Q_INVOKABLE void toggleCategory(const QString &id);
     Q_INVOKABLE void clearCategories();
     Q_INVOKABLE void resetPeriod();
-    // A preset by its ReportPeriod value; custom ranges go through setCustomPeriod.
-    Q_INVOKABLE void setPresetPeriod(int period);
-    Q_INVOKABLE void setCustomPeriod(QDate first, QDate last);
-    // What the period sheet chose: a preset, or custom (with its days).
-    Q_INVOKABLE void choosePeriod(int period, QDate first, QDate last);
 
     // The confirmation text before deleting, empty for an unknown id.
     [[nodiscard]] Q_INVOKABLE QString deletePrompt(const QString &id) const;

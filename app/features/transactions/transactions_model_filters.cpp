@@ -4,9 +4,8 @@
 
 #include "transaction_texts.h"
 
-#include "analytics/period_text.h"
 #include "categories/categories.h"
-#include "category_choices.h"
+#include "category_choices/category_choices.h"
 
 
 // --- filter state ---
@@ -83,28 +82,6 @@ void TransactionsModel::resetPeriod()
     setPeriod(PeriodSelection(ReportPeriod::allTime));
 }
 
-void TransactionsModel::setPresetPeriod(int period)
-{
-    if (period < int(ReportPeriod::allTime) || period >= int(ReportPeriod::custom))
-        return;
-    setPeriod(PeriodSelection(ReportPeriod(period)));
-}
-
-void TransactionsModel::setCustomPeriod(QDate first, QDate last)
-{
-    if (!first.isValid() || !last.isValid())
-        return;
-    setPeriod(PeriodSelection::custom(first, last));
-}
-
-void TransactionsModel::choosePeriod(int period, QDate first, QDate last)
-{
-    if (period == int(ReportPeriod::custom))
-        setCustomPeriod(first, last);
-    else
-        setPresetPeriod(period);
-}
-
 void TransactionsModel::clearFilters()
 {
     if (!m_filter.isFiltered() && m_filter.query.isEmpty())
@@ -119,11 +96,6 @@ void TransactionsModel::filterWasChanged()
     Q_EMIT filterChanged();
 }
 
-QString TransactionsModel::periodTitle() const
-{
-    return ::periodTitle(m_filter.period);
-}
-
 QString TransactionsModel::categoryChipIcon() const
 {
     if (m_filter.categoryIds.size() == 1)
@@ -134,7 +106,7 @@ QString TransactionsModel::categoryChipIcon() const
 QString TransactionsModel::categoryChipColor() const
 {
     if (m_filter.categoryIds.size() == 1)
-        return TransactionTexts::colorName(Categories::byId(*m_filter.categoryIds.cbegin()).color);
+        return CategoryChoices::colorName(Categories::byId(*m_filter.categoryIds.cbegin()).color);
     return {};
 }
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wallet_form.h"
 
+#include "context/ledger_link.h"
 #include "finance/finance_store.h"
-#include "ledger_link.h"
 #include "money/currencies.h"
+#include "records/record_limits.h"
 #include "wallet_palette.h"
 #include "wallet_rules.h"
 
@@ -43,7 +44,7 @@ void WalletForm::start(const QString &walletId, const QString &name, const QStri
 void WalletForm::startNew()
 {
     const QList<Wallet> wallets = m_store ? m_store->wallets() : QList<Wallet>{};
-    start({}, {}, WalletRules::proposedCurrency(wallets), WalletRules::initialColor(wallets.size()));
+    start({}, {}, WalletRules::proposedCurrency(wallets), RecordLimits::nextWalletColour(wallets.size()));
 }
 
 void WalletForm::startEdit(const QString &walletId)

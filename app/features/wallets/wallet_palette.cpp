@@ -11,7 +11,7 @@ struct Pair
     QRgb second;
 };
 
-constexpr std::array<Pair, 8> kPairs{{
+constexpr std::array<Pair, WalletPalette::count()> kPairs{{
     {0x1D4ED8, 0x0B1B3F},
     {0x0F766E, 0x134E4A},
     {0x4F46E5, 0x312E81},
@@ -28,8 +28,7 @@ WalletPalette::WalletPalette(QObject *parent) : QObject(parent) {}
 
 int WalletPalette::slot(int index)
 {
-    const int n = count();
-    return ((index % n) + n) % n;
+    return RecordLimits::walletColourSlot(index);
 }
 
 QColor WalletPalette::color(int index)

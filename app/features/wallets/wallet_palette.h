@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "records/record_limits.h"
+
 #include <QColor>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
-// The eight colour pairs a wallet's colour index points into (modulo 8, so any stored index
-// has a colour). The first colour of a pair is the wallet's colour; the pair makes the
+// The colour pairs a wallet's colour index points into, one for each of the
+// RecordLimits::walletColours (any stored index has one: it wraps). The first colour of a pair is the wallet's colour; the pair makes the
 // gradient of the colour chooser. In QML: WalletPalette.color(i), WalletPalette.deep(i).
 class WalletPalette : public QObject
 {
@@ -18,7 +20,7 @@ class WalletPalette : public QObject
 public:
     explicit WalletPalette(QObject *parent = nullptr);
 
-    [[nodiscard]] static constexpr int count() { return 8; }
+    [[nodiscard]] static constexpr int count() { return RecordLimits::walletColours; }
     [[nodiscard]] Q_INVOKABLE static QColor color(int index);
     [[nodiscard]] Q_INVOKABLE static QColor deep(int index);
     // The palette slot an index falls in; negative indexes wrap too.

@@ -18,11 +18,6 @@ QString proposedCurrency(const QList<Wallet> &wallets)
     return QStringLiteral("USD");
 }
 
-int initialColor(qsizetype walletCount)
-{
-    return int(walletCount % 8);
-}
-
 std::optional<double> parseRate(const QString &text)
 {
     bool ok = false;

@@ -14,8 +14,6 @@ namespace WalletRules {
 
 // The first catalogue currency that no wallet uses yet, or USD when every one is taken.
 [[nodiscard]] QString proposedCurrency(const QList<Wallet> &wallets);
-// A new wallet's colour: the next palette entry after the existing wallets.
-[[nodiscard]] int initialColor(qsizetype walletCount);
 // How many units of the new currency one unit of the old one is worth, or none unless the
 // trimmed text is a finite number above 0.
 [[nodiscard]] std::optional<double> parseRate(const QString &text);

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "wallets_model.h"
 
+#include "context/ledger_link.h"
 #include "finance/finance_store.h"
-#include "ledger_link.h"
 #include "money/currencies.h"
 #include "wallet_palette.h"
 #include "wallet_rules.h"

@@ -11,7 +11,7 @@ TransactionsPage {
     property var shell
 
     onPeriodChipClicked: {
-        periodSheet.current.apply(root.model.periodValue, root.model.periodStart, root.model.periodEnd)
+        periodSheet.current = root.model.period
         periodSheet.offerAllTime = true
         periodSheet.open()
     }
@@ -20,6 +20,6 @@ TransactionsPage {
         id: periodSheet
 
         objectName: "activityPeriodSheet"
-        onChosen: (period, start, end) => root.model.choosePeriod(period, start, end)
+        onChosen: selection => root.model.period = selection
     }
 }

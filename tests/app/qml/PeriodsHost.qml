@@ -9,7 +9,7 @@ Rectangle {
 
     property alias sheet: sheet
     property alias selector: selector
-    property PeriodChoice received: PeriodChoice {}
+    property periodSelection received
 
     color: Theme.background
 
@@ -25,6 +25,6 @@ Rectangle {
     PeriodSheet {
         id: sheet
 
-        onChosen: (period, start, end) => root.received.apply(period, start, end)
+        onChosen: selection => root.received = selection
     }
 }
