@@ -598,6 +598,41 @@ TEST_F(SqlitePreferenceStoreTest, RowsNotStoredYetAreReadWithTheStoredOnes)
     EXPECT_EQ(store->rowsSetAside().first().text, QByteArray("4"));
 }
 
+// Commits that could not be stored are stored together later; a row one of them set and a later
+// one set aside is kept aside with the text it was given, and a row already gone is not.
+TEST_F(SqlitePreferenceStoreTest, ARowSetAsideBeforeItWasStoredKeepsItsText)
+{
+    const QString list = QStringLiteral("list.v1");
+    auto store = openStore(folder());
+    ASSERT_TRUE(store);
+    PreferenceBatch stored;
+    stored.setRow(list, 1, "1");
+    stored.setRow(list, 2, "2");
+    store->commit(stored);
+    ASSERT_TRUE(store->flush());
+
+    SideConnection side(filePath());
+    side.exec(QStringLiteral("CREATE TRIGGER reject BEFORE INSERT ON records "
+                             "BEGIN SELECT RAISE(ABORT, 'simulated write failure'); END"));
+    PreferenceBatch failing;
+    failing.setRow(list, 3, "three");
+    failing.removeRow(list, 2);
+    store->commit(failing);
+    EXPECT_FALSE(store->flush());
+    PreferenceBatch aside;
+    aside.setRowAside(list, 3, QStringLiteral("unreadable"));
+    aside.setRowAside(list, 2, QStringLiteral("gone already"));
+    store->commit(aside);
+    // Merged, the two commits insert no record row any more, so they are stored now.
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(side.records(list).size(), 1);
+    EXPECT_EQ(rowsOf(*store, list), (Rows{{1, "1"}}));
+    const QList<AsideRow> kept = store->rowsSetAside();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept.first().position, 3);
+    EXPECT_EQ(kept.first().text, QByteArray("three"));
+}
+
 TEST_F(SqlitePreferenceStoreTest, MissingFolderIsCreatedWithItsParents)
 {
     const QString nested = QDir(folder()).filePath(QStringLiteral("a/b/c"));
