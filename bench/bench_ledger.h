@@ -4,12 +4,14 @@
 #include "finance/finance_keys.h"
 #include "finance/finance_store.h"
 #include "persistence/preference_store.h"
+#include "records/ledger_document.h"
 #include "records/record_json.h"
 #include "records/transaction.h"
 #include "records/uuid.h"
 #include "records/wallet.h"
 
 #include <QHash>
+#include <QMap>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -61,18 +63,29 @@ struct BenchLedger
         }
     }
 
-    // The stored texts, as a previous run would have left them.
-    void seed(const std::function<void(QLatin1StringView, QString)> &put) const
+    // The ledger as a backup holds it.
+    [[nodiscard]] LedgerDocument document() const
     {
-        put(FinanceKeys::wallets, RecordJson::listToText(QList<Wallet>{wallet}));
-        put(FinanceKeys::transactions, RecordJson::listToText(transactions));
-        put(FinanceKeys::budgets, QStringLiteral("[]"));
-        put(FinanceKeys::goals, QStringLiteral("[]"));
-        put(FinanceKeys::activeWallet, wallet.id);
+        LedgerDocument doc;
+        doc.wallets = {wallet};
+        doc.transactions = transactions;
+        doc.activeWallet = wallet.id;
+        return doc;
+    }
+
+    // The stored rows, as a previous run would have left them.
+    template<typename Store>
+    void seed(Store &prefs) const
+    {
+        prefs.rows[QString(LedgerLists::wallets)].insert(1, RecordJson::toText(wallet).toUtf8());
+        QMap<qint64, QByteArray> &rows = prefs.rows[QString(LedgerLists::transactions)];
+        for (qint64 i = 0; i < transactions.size(); ++i)
+            rows.insert(i + 1, RecordJson::toText(transactions.at(i)).toUtf8());
+        prefs.values.insert(QString(FinanceKeys::activeWallet), wallet.id);
     }
 };
 
-// Keeps values in memory and drops commit builders unrun, so a benchmark measures
+// Keeps values and rows in memory and drops commit builders unrun, so a benchmark measures
 // only what happens on the calling thread.
 class DiscardingPreferenceStore final : public PreferenceStore
 {
@@ -82,10 +95,19 @@ public:
         const auto it = values.constFind(key);
         return it == values.constEnd() ? std::nullopt : std::optional<PreferenceValue>(*it);
     }
+    [[nodiscard]] bool readRows(const QString &list, const RowVisitor &visit, QString *) const override
+    {
+        const QMap<qint64, QByteArray> stored = rows.value(list);
+        for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+            visit(it.key(), *it);
+        return true;
+    }
+    [[nodiscard]] QList<AsideRow> rowsSetAside() const override { return {}; }
     void commit(PreferenceBatchBuilder) override {}
     bool flush() override { return true; }
 
     QHash<QString, PreferenceValue> values;
+    QHash<QString, QMap<qint64, QByteArray>> rows;
 };
 
 // The generated ledger loaded into a finance store, its views sorted once as after start-up.
@@ -93,7 +115,7 @@ struct LoadedBenchLedger
 {
     explicit LoadedBenchLedger(int count, bool shuffled = false) : ledger(count, shuffled)
     {
-        ledger.seed([&](QLatin1StringView key, QString value) { prefs.values.insert(key, value); });
+        ledger.seed(prefs);
         store = FinanceStore::load(&prefs, &clock);
         (void)store->transactions();
     }

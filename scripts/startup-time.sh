@@ -3,7 +3,9 @@
 # Measures how long `kovani` takes from being started to its first frame, and to the first
 # frame that shows the screen the user came for (the stored session has been read), for four
 # data folders: signed out and signed in, each with an empty ledger and with 100,000
-# transactions. Prints the median of RUNS starts (default 7) for each.
+# transactions (and signed in with the 100,000 stored in random order, as a restored backup
+# of another program may hold them). Prints the median of RUNS starts (default 7) for each,
+# and the median peak resident memory (when /usr/bin/time is there).
 #
 #   scripts/startup-time.sh [RUNS]        offscreen, software renderer (any machine)
 #   STARTUP_DISPLAY=xvfb scripts/startup-time.sh   a real X server (xvfb-run, Mesa)
@@ -38,12 +40,14 @@ sign_in() {
     "${cli[@]}" account verify --email "$email" --code "$code" --session-file >/dev/null
 }
 
-mkdir -p "$work/out-empty" "$work/out-100k" "$work/in-empty" "$work/in-100k"
+mkdir -p "$work/out-empty" "$work/out-100k" "$work/in-empty" "$work/in-100k" "$work/in-shuffled"
 "$build_dir/bench/seed_ledger" "$work/out-100k" 100000
 sign_in "$work/in-empty" empty@example.com
 sign_in "$work/in-100k" large@example.com
+sign_in "$work/in-shuffled" shuffled@example.com
 "$build_dir/bench/seed_ledger" "$work/in-empty" 0
 "$build_dir/bench/seed_ledger" "$work/in-100k" 100000
+"$build_dir/bench/seed_ledger" "$work/in-shuffled" 100000 --shuffled
 kill "$server_pid"; wait "$server_pid" 2>/dev/null || true; server_pid=""
 
 launch=()
@@ -55,17 +59,21 @@ fi
 
 median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 
-printf '%-28s %12s %12s\n' "data folder" "first frame" "ready"
-for case in out-empty out-100k in-empty in-100k; do
-  firsts=() readies=()
+measure=()
+[ -x /usr/bin/time ] && measure=(/usr/bin/time -f '%M' -o "$work/rss")
+
+printf '%-32s %12s %12s %12s\n' "data folder" "first frame" "ready" "peak memory"
+for case in out-empty out-100k in-empty in-100k in-shuffled; do
+  firsts=() readies=() peaks=()
   for _ in $(seq 1 "$runs"); do
     start=$(date +%s%3N)
     output=$(KOVANI_DATA_DIR="$work/$case" KOVANI_SESSION_STORE=file KOVANI_REPORT_FIRST_FRAME=1 \
-      KOVANI_API_BASE=http://127.0.0.1:9/api/v1 "${launch[@]}" "$build_dir/host/kovani" 2>/dev/null)
+      KOVANI_API_BASE=http://127.0.0.1:9/api/v1 "${measure[@]}" "${launch[@]}" "$build_dir/host/kovani" 2>/dev/null)
     first=$(sed -n 's/^first-frame-epoch-ms //p' <<<"$output")
     ready=$(sed -n 's/^ready-frame-epoch-ms //p' <<<"$output")
     firsts+=($((first - start)))
     readies+=($((ready - start)))
+    [ ${#measure[@]} -eq 0 ] || peaks+=($(($(tail -n 1 "$work/rss") / 1024)))
   done
   label=$case
   case $case in
@@ -73,7 +81,10 @@ for case in out-empty out-100k in-empty in-100k; do
     out-100k) label="signed out, 100k";;
     in-empty) label="signed in (shell), empty";;
     in-100k) label="signed in (shell), 100k";;
+    in-shuffled) label="signed in (shell), 100k random";;
   esac
-  printf '%-28s %9s ms %9s ms\n' "$label" \
-    "$(printf '%s\n' "${firsts[@]}" | median)" "$(printf '%s\n' "${readies[@]}" | median)"
+  peak="-"
+  [ ${#peaks[@]} -eq 0 ] || peak="$(printf '%s\n' "${peaks[@]}" | median) MiB"
+  printf '%-32s %9s ms %9s ms %12s\n' "$label" \
+    "$(printf '%s\n' "${firsts[@]}" | median)" "$(printf '%s\n' "${readies[@]}" | median)" "$peak"
 done

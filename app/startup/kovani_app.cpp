@@ -31,6 +31,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTimer>
 
 #include <qcoro/qcorotask.h>
 
@@ -108,8 +109,13 @@ std::unique_ptr<KovaniApp> KovaniApp::start(QQuickWindow &window, const Options 
     PreferenceStore *prefs = store.preferences();
     parts->reminders = std::make_unique<Reminders>(prefs, &parts->notifier, &parts->clock);
     parts->reminders->init();
-    if (parts->receipts && parts->receipts->init() && store.hasWallet())
-        parts->receipts->prune(store.knownTransactionIds());
+    if (parts->receipts && parts->receipts->init() && store.hasWallet() && !parts->receipts->ids().isEmpty()) {
+        // Receipts of transactions that are gone are cleaned up once the first screen is
+        // up: the check reads every transaction id, which the first screen does not need.
+        QTimer::singleShot(0, parts->receipts.get(), [receipts = parts->receipts.get(), ledger = parts->store] {
+            receipts->prune(ledger->knownTransactionIds());
+        });
+    }
 
     parts->client = std::make_unique<ApiClient>(&parts->network, options.apiBase, DeviceHeaders::provider(*prefs));
     parts->biometrics = DeviceBiometrics::platformDefault();

@@ -22,7 +22,7 @@ int runBackupCommand(const QStringList &args, CliContext &ctx)
         return ExitFailure;
     LedgerDocument doc;
     doc.wallets = store->storedWallets();
-    doc.transactions = store->storedTransactions();
+    doc.transactions = store->storedTransactions().toList();
     doc.budgets = store->storedBudgets();
     doc.goals = store->storedGoals();
     doc.activeWallet = store->storedActiveWalletId();

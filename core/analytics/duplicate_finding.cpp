@@ -35,6 +35,17 @@ std::optional<DuplicateFinding> findDuplicate(qint64 amountMinor, const Transact
                                               const QString &merchant, const std::optional<QString> &reference,
                                               TransactionType type, Instant when)
 {
+    // The local day of `when` as a half-open range of instants, found once, so that a
+    // candidate costs no time-zone conversion and 23- and 25-hour days come out right.
+    const QDate day = when.toLocal().date();
+    return findDuplicateOnDay(amountMinor, candidates, merchant, reference, type,
+                              Instant::fromDateTime(day.startOfDay()), Instant::fromDateTime(day.addDays(1).startOfDay()));
+}
+
+std::optional<DuplicateFinding> findDuplicateOnDay(qint64 amountMinor, const TransactionView &candidates,
+                                                   const QString &merchant, const std::optional<QString> &reference,
+                                                   TransactionType type, Instant dayStart, Instant dayEnd)
+{
     // Every note contains the empty text: an empty reference must not make every
     // recorded transaction a duplicate.
     if (reference && !reference->isEmpty()) {
@@ -45,11 +56,6 @@ std::optional<DuplicateFinding> findDuplicate(qint64 amountMinor, const Transact
         }
     }
 
-    // The local day of `when` as a half-open range of instants, found once, so that a
-    // candidate costs no time-zone conversion and 23- and 25-hour days come out right.
-    const QDate day = when.toLocal().date();
-    const Instant dayStart = Instant::fromDateTime(day.startOfDay());
-    const Instant dayEnd = Instant::fromDateTime(day.addDays(1).startOfDay());
     const QString key = merchantKey(merchant);
     for (const Transaction &t : candidates) {
         if (t.deleted || t.amountMinor != amountMinor || t.type != type)

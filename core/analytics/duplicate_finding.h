@@ -30,3 +30,9 @@ struct DuplicateFinding
                                                             const QString &merchant,
                                                             const std::optional<QString> &reference,
                                                             TransactionType type, Instant when);
+// The same, with the local day of `when` given as the instants [dayStart, dayEnd): a caller
+// that knows the day already saves a time-zone conversion per call.
+[[nodiscard]] std::optional<DuplicateFinding> findDuplicateOnDay(qint64 amountMinor, const TransactionView &candidates,
+                                                                 const QString &merchant,
+                                                                 const std::optional<QString> &reference,
+                                                                 TransactionType type, Instant dayStart, Instant dayEnd);

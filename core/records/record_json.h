@@ -57,6 +57,19 @@ template<typename Record>
     return Record::fromJson(flat);
 }
 
+// Reads a text that is one JSON object of a record, through `flat` (kept between calls, so
+// that reading many records allocates it once). Throws RecordError when it is not a record.
+template<typename Record>
+[[nodiscard]] Record fromText(QStringView text, FlatJsonObject &flat)
+{
+    JsonReader reader(text);
+    if (!reader.atObject())
+        throw RecordError("not a JSON object");
+    if (!reader.readObject(flat) || !reader.atEnd())
+        throw RecordError("not valid JSON: " + (reader.failed() ? reader.error().toStdString() : "text after the object"));
+    return Record::fromJson(flat);
+}
+
 // Reads the elements of the array at the reader's position. Throws RecordError
 // naming `name` and the index of the first element that cannot be read.
 template<typename Record>

@@ -84,6 +84,11 @@ public:
     [[nodiscard]] const Transaction &last() const { return at(size() - 1); }
     [[nodiscard]] const_iterator begin() const { return {m_records, m_order.constData()}; }
     [[nodiscard]] const_iterator end() const { return {m_records, m_order.constData() + m_order.size()}; }
+    [[nodiscard]] const_iterator cbegin() const { return begin(); }
+    // The indices into the records, in the view's order.
+    [[nodiscard]] const QList<qint32> &indices() const { return m_order; }
+    [[nodiscard]] const QList<Transaction> *records() const { return m_records; }
+    [[nodiscard]] const_iterator cend() const { return end(); }
 
     // The records themselves, for keeping beyond the next change.
     [[nodiscard]] QList<Transaction> toList() const

@@ -14,14 +14,14 @@ qint64 utcDay(Instant at)
 
 } // namespace
 
-DuplicateIndex::DuplicateIndex(const QList<Transaction> &records, const QString &walletId) : m_records(&records)
+DuplicateIndex::DuplicateIndex(const TransactionView &stored, const QString &walletId) : m_records(stored.records())
 {
-    for (qint32 i = 0; i < qint32(records.size()); ++i) {
-        const Transaction &t = records.at(i);
+    for (const qint32 i : stored.indices()) {
+        const Transaction &t = m_records->at(i);
         if (t.deleted || t.walletId != walletId)
             continue;
+        m_byDayAndAmount[{utcDay(t.occurredAt), t.amountMinor}].append(qint32(m_live.size()));
         m_live.append(i);
-        m_byDayAndAmount[{utcDay(t.occurredAt), t.amountMinor}].append(i);
     }
 }
 
@@ -53,7 +53,8 @@ std::optional<DuplicateFinding> DuplicateIndex::find(qint64 amountMinor, const Q
         // A reference with blanks cannot be looked up by word; it is compared with every note.
         const QList<qint32> &cited = reference->contains(u' ') ? m_live : citing(*reference);
         if (!cited.isEmpty()) {
-            auto found = findDuplicate(amountMinor, TransactionView(m_records, cited), merchant, reference, type, day.noon);
+            auto found = findDuplicateOnDay(amountMinor, TransactionView(m_records, cited), merchant, reference, type, day.start,
+                                            day.end);
             if (found && found->reason == DuplicateReason::reference)
                 return found;
         }
@@ -63,7 +64,10 @@ std::optional<DuplicateFinding> DuplicateIndex::find(qint64 amountMinor, const Q
         sameDay.append(m_byDayAndAmount.value({d, amountMinor}));
     if (sameDay.isEmpty())
         return std::nullopt;
-    // In ledger order, as the search would meet them.
+    // In list order, as the search would meet them.
     std::sort(sameDay.begin(), sameDay.end());
-    return findDuplicate(amountMinor, TransactionView(m_records, sameDay), merchant, std::nullopt, type, day.noon);
+    for (qint32 &k : sameDay)
+        k = m_live.at(k);
+    return findDuplicateOnDay(amountMinor, TransactionView(m_records, sameDay), merchant, std::nullopt, type, day.start,
+                              day.end);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "analytics/duplicate_finding.h"
+#include "records/transaction_view.h"
 #include "statements/local_day_times.h"
 
 #include <QHash>
@@ -21,9 +22,9 @@
 class DuplicateIndex
 {
 public:
-    // `records` (the store's list, tombstones included) must outlive the index and
-    // stay unchanged while it is used.
-    DuplicateIndex(const QList<Transaction> &records, const QString &walletId);
+    // `stored` (the store's list in list order, tombstones included) must stay unchanged
+    // while the index is used.
+    DuplicateIndex(const TransactionView &stored, const QString &walletId);
 
     // What findDuplicate says of a transaction on `day` (dated at its noon) among the
     // wallet's transactions.
@@ -37,8 +38,8 @@ private:
     [[nodiscard]] const QList<qint32> &citing(const QString &reference) const;
 
     const QList<Transaction> *m_records;
-    QList<qint32> m_live;
-    QHash<DayAndAmount, QList<qint32>> m_byDayAndAmount;
+    QList<qint32> m_live; // indices into the records, in list order
+    QHash<DayAndAmount, QList<qint32>> m_byDayAndAmount; // places in m_live
     // Built on the first look-up by reference: most files have no references.
     mutable std::optional<QHash<QString, QList<qint32>>> m_byReference;
 };

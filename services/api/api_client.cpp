@@ -150,7 +150,8 @@ QJsonObject ApiClient::decode(const Raw &response)
                        QStringLiteral("Something went wrong. Please try again."));
 }
 
-QCoro::Task<QJsonObject> ApiClient::send(QByteArray method, QString path, std::optional<QByteArray> body, bool auth)
+QCoro::Task<ApiClient::Raw> ApiClient::sendRaw(QByteArray method, QString path, std::optional<QByteArray> body,
+                                               bool auth)
 {
     const Life life = m_life;
     for (bool retried = false;; retried = true) {
@@ -158,15 +159,28 @@ QCoro::Task<QJsonObject> ApiClient::send(QByteArray method, QString path, std::o
             (void)co_await refreshTokens();
             ensureAlive(life);
         }
-        const Raw response = co_await raw(method, path, body, auth);
+        Raw response = co_await raw(method, path, body, auth);
         if (response.status == 401 && auth && !retried && m_refresh) {
             const bool refreshed = co_await refreshTokens();
             ensureAlive(life);
             if (refreshed)
                 continue;
         }
-        co_return decode(response);
+        co_return response;
     }
+}
+
+QCoro::Task<QJsonObject> ApiClient::send(QByteArray method, QString path, std::optional<QByteArray> body, bool auth)
+{
+    co_return decode(co_await sendRaw(std::move(method), std::move(path), std::move(body), auth));
+}
+
+QCoro::Task<QByteArray> ApiClient::postJsonForText(QString path, QByteArray json, bool auth)
+{
+    Raw response = co_await sendRaw(QByteArrayLiteral("POST"), std::move(path), std::move(json), auth);
+    if (response.status < 200 || response.status >= 300)
+        (void)decode(response); // throws the service's error
+    co_return std::move(response.body);
 }
 
 QCoro::Task<std::optional<QByteArray>> ApiClient::getBytes(QString path)

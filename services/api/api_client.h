@@ -40,6 +40,8 @@ public:
     QCoro::Task<QJsonObject> post(QString path, QJsonObject body, bool auth = false);
     // A body already encoded as JSON text (large sync pushes are written without QJsonObject).
     QCoro::Task<QJsonObject> postJson(QString path, QByteArray json, bool auth);
+    // The same, answered with the body as it came (large sync pages are read without QJsonObject).
+    QCoro::Task<QByteArray> postJsonForText(QString path, QByteArray json, bool auth);
     QCoro::Task<QJsonObject> put(QString path, QJsonObject body);
     QCoro::Task<QJsonObject> patch(QString path, QJsonObject body);
     QCoro::Task<QJsonObject> remove(QString path, QJsonObject body = {});
@@ -66,6 +68,8 @@ private:
     };
     QCoro::Task<Raw> raw(QByteArray method, QString path, std::optional<QByteArray> body, bool auth);
     QCoro::Task<QJsonObject> send(QByteArray method, QString path, std::optional<QByteArray> body, bool auth);
+    // A call with one retry after refreshing the tokens; the answer as it came.
+    QCoro::Task<Raw> sendRaw(QByteArray method, QString path, std::optional<QByteArray> body, bool auth);
     QCoro::Task<bool> refreshTokens();
     QCoro::Task<bool> doRefresh();
     [[nodiscard]] static QJsonObject decode(const Raw &response);

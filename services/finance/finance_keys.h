@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "persistence/ledger_lists.h"
+
 #include <QLatin1StringView>
 
-// The preference keys the ledger is kept under.
+// The preference keys the ledger's settings and sync bookkeeping are kept under; its record
+// lists are rows of their own (LedgerLists).
 namespace FinanceKeys {
-inline constexpr QLatin1StringView wallets{"kovani.wallets.v2"};
-inline constexpr QLatin1StringView transactions{"kovani.transactions.v2"};
-inline constexpr QLatin1StringView budgets{"kovani.budgets.v2"};
-inline constexpr QLatin1StringView goals{"kovani.goals.v1"};
 inline constexpr QLatin1StringView themeMode{"kovani.themeMode"};
 inline constexpr QLatin1StringView lastPushAt{"kovani.lastPushAt"};
 inline constexpr QLatin1StringView activeWallet{"kovani.activeWallet"};

@@ -8,30 +8,56 @@
 #include "records/record_json.h"
 
 #include <QDebug>
+#include <QStringDecoder>
 
 #include <algorithm>
 
 namespace {
 
-// Reads one stored list. A missing key is an empty list; text that cannot be read
-// gives an empty list too, and `unreadable` receives the text and the reason.
+// Reads one stored list, one row per record. A row that cannot be read as a record stays
+// out of the list and is named in `unreadable`; the rest of the list loads.
 template<typename Record>
-QList<Record> decodeList(const PreferenceStore &prefs, QLatin1StringView key, QString *unreadable,
-                         QString *reason)
+bool readList(const PreferenceStore &prefs, QLatin1StringView list, RecordList<Record> &out,
+              QList<FinanceStore::UnreadableRecord> &unreadable, QString *error)
 {
-    const auto stored = prefs.value(key);
-    if (!stored)
-        return {};
-    if (!std::holds_alternative<QString>(*stored)) {
-        *reason = QStringLiteral("not a text");
-        return {};
-    }
-    try {
-        return RecordJson::listFromText<Record>(std::get<QString>(*stored));
-    } catch (const RecordError &e) {
-        *unreadable = std::get<QString>(*stored);
-        *reason = QString::fromStdString(e.what());
-        return {};
+    QList<Record> records;
+    QList<qint64> positions;
+    qint64 last = 0;
+    // Equal texts of many records (wallet ids, currencies, categories, merchants) share one buffer.
+    SharedTexts sharedTexts;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text;
+    FlatJsonObject object;
+    const bool read = prefs.readRows(QString(list), [&](qint64 position, QByteArrayView utf8) {
+        last = std::max(last, position);
+        text.resize(utf8.size());
+        text.truncate(qsizetype(decoder.appendToBuffer(text.data(), utf8) - text.constData()));
+        try {
+            records.append(RecordJson::fromText<Record>(text, object));
+            positions.append(position);
+        } catch (const RecordError &e) {
+            const QString reason = QString::fromStdString(e.what());
+            qWarning().noquote() << "FinanceStore: the record at row" << position << "of" << list
+                                 << "could not be read (" + reason + "); it is left out and kept aside";
+            unreadable.append({QString(list), position, reason});
+        }
+    }, error);
+    out.load(std::move(records), std::move(positions), last);
+    return read;
+}
+
+// Adds one list's changes to a commit's writes.
+template<typename Record>
+void writeChanges(PreferenceBatch &batch, QLatin1StringView list, const typename RecordList<Record>::Changes &changes)
+{
+    const QString name(list);
+    if (changes.cleared)
+        batch.clearRows(name);
+    for (const auto &change : changes.changes) {
+        if (change.record)
+            batch.setRow(name, change.position, RecordJson::toText(*change.record).toUtf8());
+        else
+            batch.removeRow(name, change.position);
     }
 }
 
@@ -42,8 +68,8 @@ FinanceStore::FinanceStore(PreferenceStore *prefs, const Clock *clock, QObject *
 {
 }
 
-std::unique_ptr<FinanceStore> FinanceStore::load(PreferenceStore *prefs, const Clock *clock,
-                                                 QObject *parent)
+std::unique_ptr<FinanceStore> FinanceStore::load(PreferenceStore *prefs, const Clock *clock, QObject *parent,
+                                                 QString *error)
 {
     std::unique_ptr<FinanceStore> store(new FinanceStore(prefs, clock, parent));
     const PreferenceStore &p = *prefs;
@@ -52,59 +78,63 @@ std::unique_ptr<FinanceStore> FinanceStore::load(PreferenceStore *prefs, const C
     const auto pushed = Instant::parse(p.text(FinanceKeys::lastPushAt).value_or(QString()));
     store->m_lastPushAt = pushed.value_or(Instant::epoch());
 
-    const QString loadedAt = clock->now().toUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    const auto keepIfUnreadable = [&](QLatin1StringView key, const QString &text, const QString &reason) {
-        if (reason.isEmpty())
-            return;
-        const QString backupKey = QString(key) + QStringLiteral(".unreadable-") + loadedAt;
-        if (!text.isNull())
-            store->m_unreadableTexts.insert(backupKey, text);
-        store->m_unreadableBackupKeys.insert(QString(key), backupKey);
-        qWarning().noquote() << "FinanceStore: could not read" << key << "(" + reason + ");"
-                             << "it loads empty and its stored text is kept under" << backupKey;
-    };
-    const auto decode = [&](auto &list, QLatin1StringView key) {
-        using Record = typename std::decay_t<decltype(list)>::value_type;
-        QString text, reason;
-        list = decodeList<Record>(p, key, &text, &reason);
-        keepIfUnreadable(key, text, reason);
-    };
-    decode(store->m_wallets, FinanceKeys::wallets);
-    decode(store->m_transactions, FinanceKeys::transactions);
-    decode(store->m_budgets, FinanceKeys::budgets);
-    decode(store->m_goals, FinanceKeys::goals);
-
+    QString readError;
+    QList<UnreadableRecord> &unreadable = store->m_unreadable;
+    if (!readList(p, LedgerLists::wallets, store->m_wallets, unreadable, &readError)
+        || !readList(p, LedgerLists::transactions, store->m_transactions, unreadable, &readError)
+        || !readList(p, LedgerLists::budgets, store->m_budgets, unreadable, &readError)
+        || !readList(p, LedgerLists::goals, store->m_goals, unreadable, &readError)) {
+        if (error)
+            *error = readError;
+        return nullptr;
+    }
+    store->m_toSetAside = unreadable;
+    store->arrangeTransactions();
     // Headroom, so that the first additions after start do not reallocate the whole ledger.
     store->m_transactions.reserve(store->m_transactions.size() + 4096);
 
     store->m_activeWalletId = p.text(FinanceKeys::activeWallet);
     store->m_syncCursor = p.text(FinanceKeys::syncCursor);
-    store->noteStampsOf(store->m_wallets, store->m_transactions, store->m_budgets, store->m_goals);
+    store->noteStampsOf(store->m_wallets.records(), store->m_transactions.records(), store->m_budgets.records(),
+                        store->m_goals.records());
     return store;
+}
+
+void FinanceStore::arrangeTransactions()
+{
+    m_transactions.arrange([](const Transaction &a, const Transaction &b) { return a.occurredAt < b.occurredAt; });
+    transactionsRemoved(); // the index of ids points at the old places
+    m_order.reset();
+    m_orderKept = false;
 }
 
 void FinanceStore::commit(bool dataChanged)
 {
+    // Records added since the transactions were last arranged sit at the end whatever their
+    // time. A few do no harm; once they are many (a first pull, a large import), arranging
+    // again keeps reading them in time order fast. The views are rebuilt after this change
+    // in any case, so no view outlives the old places.
+    if (m_transactions.addedSinceArranged() > std::max<qsizetype>(kArrangeAfter, m_transactions.size() / 8))
+        arrangeTransactions();
     m_walletCache.reset();
     if (!std::exchange(m_orderKept, false))
         m_order.reset();
     Q_EMIT changed();
 
-    // Snapshots are O(1): the lists are implicitly shared and records are immutable.
-    // Serialising them happens in the builder, on the preference store's writer.
-    PreferenceBatchBuilder build = [wallets = m_wallets, transactions = m_transactions,
-                                    budgets = m_budgets, goals = m_goals, theme = m_themeMode,
-                                    lastPushAt = m_lastPushAt, active = m_activeWalletId,
-                                    cursor = m_syncCursor,
-                                    unreadable = std::exchange(m_unreadableTexts, {})] {
+    // Only what changed is handed over: the changed records (immutable values, cheap to
+    // copy) and the settings. Serialising them happens in the builder, on the preference
+    // store's writer.
+    PreferenceBatchBuilder build = [wallets = m_wallets.takeChanges(), transactions = m_transactions.takeChanges(),
+                                    budgets = m_budgets.takeChanges(), goals = m_goals.takeChanges(),
+                                    theme = m_themeMode, lastPushAt = m_lastPushAt, active = m_activeWalletId,
+                                    cursor = m_syncCursor, aside = std::exchange(m_toSetAside, {})] {
         PreferenceBatch batch;
-        // The unreadable texts go first, in the same atomic write that replaces their keys.
-        for (auto it = unreadable.cbegin(); it != unreadable.cend(); ++it)
-            batch.set(it.key(), it.value());
-        batch.set(FinanceKeys::wallets, RecordJson::listToText(wallets));
-        batch.set(FinanceKeys::transactions, RecordJson::listToText(transactions));
-        batch.set(FinanceKeys::budgets, RecordJson::listToText(budgets));
-        batch.set(FinanceKeys::goals, RecordJson::listToText(goals));
+        for (const UnreadableRecord &r : aside)
+            batch.setRowAside(r.list, r.position, r.reason);
+        writeChanges<Wallet>(batch, LedgerLists::wallets, wallets);
+        writeChanges<Transaction>(batch, LedgerLists::transactions, transactions);
+        writeChanges<Budget>(batch, LedgerLists::budgets, budgets);
+        writeChanges<Goal>(batch, LedgerLists::goals, goals);
         batch.set(FinanceKeys::themeMode, ThemeModes::name(theme));
         batch.set(FinanceKeys::lastPushAt, lastPushAt.toIsoString());
         if (active)
@@ -157,7 +187,7 @@ const FinanceStore::WalletCache &FinanceStore::walletCache() const
     if (m_walletCache)
         return *m_walletCache;
     WalletCache c;
-    for (const Wallet &w : m_wallets) {
+    for (const Wallet &w : m_wallets.records()) {
         if (!w.deleted)
             c.wallets.append(w);
     }
@@ -189,13 +219,39 @@ const TransactionOrder &FinanceStore::order() const
     return *m_order;
 }
 
+void FinanceStore::appendTransaction(const Transaction &t)
+{
+    m_transactions.append(t);
+    const qint32 index = qint32(m_transactions.size() - 1);
+    if (m_transactionIndex)
+        m_transactionIndex->insert(t.id, index);
+    if (m_order) {
+        m_order->appended(m_transactions, index);
+        m_orderKept = true;
+    }
+}
+
 void FinanceStore::replaceTransaction(qsizetype index, const Transaction &t)
 {
-    const Transaction previous = std::exchange(m_transactions[index], t);
+    const Transaction previous = m_transactions.at(index);
+    m_transactions.replace(index, t);
     if (m_order) {
         m_order->replaced(m_transactions, qint32(index), previous);
         m_orderKept = true;
     }
+}
+
+QHash<QString, qint32> &FinanceStore::transactionIndex()
+{
+    if (!m_transactionIndex) {
+        QHash<QString, qint32> index;
+        index.reserve(m_transactions.size());
+        // The first of equal ids wins, as a search from the front would find it.
+        for (qint32 i = qint32(m_transactions.size()) - 1; i >= 0; --i)
+            index.insert(m_transactions.at(i).id, i);
+        m_transactionIndex = std::move(index);
+    }
+    return *m_transactionIndex;
 }
 
 QList<Wallet> FinanceStore::wallets() const
@@ -229,14 +285,19 @@ bool FinanceStore::hasWallet() const
     return !walletCache().wallets.isEmpty();
 }
 
+TransactionView FinanceStore::storedTransactions() const
+{
+    return {&m_transactions.records(), m_transactions.listOrder()};
+}
+
 TransactionView FinanceStore::transactions() const
 {
-    return {&m_transactions, order().active()};
+    return {&m_transactions.records(), order().active()};
 }
 
 TransactionView FinanceStore::allTransactions() const
 {
-    return {&m_transactions, order().all()};
+    return {&m_transactions.records(), order().all()};
 }
 
 TransactionView FinanceStore::transactionsOf(const QString &walletId) const
@@ -248,14 +309,14 @@ TransactionView FinanceStore::transactionsOf(const QString &walletId) const
         if (m_transactions.at(i).walletId == walletId)
             indices.append(i);
     }
-    return {&m_transactions, indices};
+    return {&m_transactions.records(), indices};
 }
 
 QSet<QString> FinanceStore::knownTransactionIds() const
 {
     QSet<QString> ids;
     ids.reserve(m_transactions.size());
-    for (const Transaction &t : m_transactions)
+    for (const Transaction &t : m_transactions.records())
         ids.insert(t.id);
     return ids;
 }
@@ -268,10 +329,11 @@ void FinanceStore::setThemeMode(ThemeMode mode)
 
 void FinanceStore::resetLocal()
 {
-    m_wallets.clear();
-    m_transactions.clear();
-    m_budgets.clear();
-    m_goals.clear();
+    m_wallets.reset({});
+    m_transactions.reset({});
+    m_budgets.reset({});
+    m_goals.reset({});
+    transactionsRemoved();
     m_activeWalletId.reset();
     m_syncCursor.reset();
     m_lastPushAt = Instant::epoch();
@@ -282,10 +344,11 @@ void FinanceStore::replaceLedger(const QList<Wallet> &wallets, const QList<Trans
                                  const QList<Budget> &budgets, const QList<Goal> &goals,
                                  const std::optional<QString> &activeWalletId)
 {
-    m_wallets = wallets;
-    m_transactions = transactions;
-    m_budgets = budgets;
-    m_goals = goals;
+    m_wallets.reset(wallets);
+    m_transactions.reset(transactions);
+    m_budgets.reset(budgets);
+    m_goals.reset(goals);
+    arrangeTransactions();
     m_activeWalletId = activeWalletId;
     m_syncCursor.reset();
     m_lastPushAt = Instant::epoch();
@@ -293,15 +356,16 @@ void FinanceStore::replaceLedger(const QList<Wallet> &wallets, const QList<Trans
 }
 
 template<typename Record>
-qsizetype FinanceStore::indexOf(const QList<Record> &list, const QString &id) const
+qsizetype FinanceStore::indexOf(const RecordList<Record> &list, const QString &id) const
 {
-    for (qsizetype i = 0; i < list.size(); ++i) {
-        if (list.at(i).id == id)
+    const QList<Record> &records = list.records();
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        if (records.at(i).id == id)
             return i;
     }
     return -1;
 }
 
-template qsizetype FinanceStore::indexOf(const QList<Transaction> &, const QString &) const;
-template qsizetype FinanceStore::indexOf(const QList<Wallet> &, const QString &) const;
-template qsizetype FinanceStore::indexOf(const QList<Goal> &, const QString &) const;
+template qsizetype FinanceStore::indexOf(const RecordList<Transaction> &, const QString &) const;
+template qsizetype FinanceStore::indexOf(const RecordList<Wallet> &, const QString &) const;
+template qsizetype FinanceStore::indexOf(const RecordList<Goal> &, const QString &) const;

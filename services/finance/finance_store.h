@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "finance/record_list.h"
 #include "finance/theme_mode.h"
 #include "finance/transaction_order.h"
 #include "records/transaction_view.h"
@@ -24,21 +25,33 @@ class PreferenceStore;
 // The one in-memory home of the ledger: wallets, transactions, budgets and goals,
 // the active wallet, the theme choice and the sync bookkeeping. Every change goes
 // through one of its operations, which takes one change stamp and ends in one
-// commit: listeners are told at once, the whole state is handed to the preference
-// store as one atomic write, and the sync hook is called.
+// commit: listeners are told at once, what changed (the records added, replaced or
+// dropped, and the settings) is handed to the preference store as one atomic write,
+// and the sync hook is called. Each record is a row of its own in the store.
 //
 // Views are computed from the lists. Their sort orders are kept between changes and
 // updated in place when a change touches one transaction, so that screens can ask
-// for them on every rebuild of a large ledger.
+// for them on every rebuild of a large ledger. Transactions are held by when they
+// happened, which is the order every figure reads them in; the list order (the order
+// they were added in) is kept beside it.
 class FinanceStore : public QObject
 {
     Q_OBJECT
 
 public:
-    // Reads the stored state; never writes. A list whose text cannot be read loads
-    // empty, and its text is saved aside with the next commit (see unreadableLists()).
+    // A stored record that could not be read: it stays out of the ledger, and the next
+    // commit sets its row aside with its text.
+    struct UnreadableRecord
+    {
+        QString list;
+        qint64 position = 0;
+        QString reason;
+    };
+
+    // Reads the stored state; never writes. Null, with `error` set, when the stored rows
+    // could not be read at all.
     [[nodiscard]] static std::unique_ptr<FinanceStore> load(PreferenceStore *prefs, const Clock *clock,
-                                                            QObject *parent = nullptr);
+                                                            QObject *parent = nullptr, QString *error = nullptr);
 
     // --- views (active wallet unless said otherwise) ---
     [[nodiscard]] QList<Wallet> wallets() const;
@@ -54,16 +67,18 @@ public:
     [[nodiscard]] ThemeMode themeMode() const { return m_themeMode; }
 
     // The stored lists as they are, tombstones included, in list order.
-    [[nodiscard]] const QList<Wallet> &storedWallets() const { return m_wallets; }
-    [[nodiscard]] const QList<Transaction> &storedTransactions() const { return m_transactions; }
-    [[nodiscard]] const QList<Budget> &storedBudgets() const { return m_budgets; }
-    [[nodiscard]] const QList<Goal> &storedGoals() const { return m_goals; }
+    [[nodiscard]] const QList<Wallet> &storedWallets() const { return m_wallets.records(); }
+    [[nodiscard]] TransactionView storedTransactions() const;
+    [[nodiscard]] const QList<Budget> &storedBudgets() const { return m_budgets.records(); }
+    [[nodiscard]] const QList<Goal> &storedGoals() const { return m_goals.records(); }
+    // Every stored transaction in the order they are held in, which views index into.
+    [[nodiscard]] const QList<Transaction> &transactionRecords() const { return m_transactions.records(); }
     [[nodiscard]] const std::optional<QString> &storedActiveWalletId() const { return m_activeWalletId; }
     [[nodiscard]] const std::optional<QString> &syncCursor() const { return m_syncCursor; }
     [[nodiscard]] Instant lastPushAt() const { return m_lastPushAt; }
 
-    // Keys whose stored text could not be read at load, with the key it is saved under.
-    [[nodiscard]] const QHash<QString, QString> &unreadableLists() const { return m_unreadableBackupKeys; }
+    // The stored records that could not be read at load.
+    [[nodiscard]] const QList<UnreadableRecord> &unreadableRecords() const { return m_unreadable; }
 
     // --- transactions ---
     void addTransaction(const Transaction &t);
@@ -149,15 +164,15 @@ private:
     [[nodiscard]] QDate today() const;
     [[nodiscard]] QHash<QString, Budget> budgetsInEffect(const QDate &date, QList<QString> *order) const;
     template<typename Record>
-    [[nodiscard]] qsizetype indexOf(const QList<Record> &list, const QString &id) const;
+    [[nodiscard]] qsizetype indexOf(const RecordList<Record> &list, const QString &id) const;
 
     PreferenceStore *m_prefs = nullptr;
     const Clock *m_clock = nullptr;
 
-    QList<Wallet> m_wallets;
-    QList<Transaction> m_transactions;
-    QList<Budget> m_budgets;
-    QList<Goal> m_goals;
+    RecordList<Wallet> m_wallets;
+    RecordList<Transaction> m_transactions;
+    RecordList<Budget> m_budgets;
+    RecordList<Goal> m_goals;
     std::optional<QString> m_activeWalletId;
     ThemeMode m_themeMode = ThemeMode::system;
     std::optional<QString> m_syncCursor;
@@ -166,12 +181,24 @@ private:
 
     qint64 m_lastStampMs = 0;
 
-    // Texts of lists that could not be read, saved aside with the next commit.
-    QHash<QString, QString> m_unreadableTexts;
-    QHash<QString, QString> m_unreadableBackupKeys;
+    QList<UnreadableRecord> m_unreadable;
+    QList<UnreadableRecord> m_toSetAside; // by the next commit
 
-    // Replaces one stored transaction and keeps the sort order current.
+    // Transaction ids by index, for merging pulled pages; built when first needed, kept
+    // while records are only added or replaced.
+    [[nodiscard]] QHash<QString, qint32> &transactionIndex();
+    std::optional<QHash<QString, qint32>> m_transactionIndex;
+
+    // Up to this many transactions changed at once keep the sort orders current in place.
+    static constexpr qsizetype kIncrementalLimit = 32;
+    // Adds or replaces one stored transaction and keeps the sort order and the index current.
+    void appendTransaction(const Transaction &t);
     void replaceTransaction(qsizetype index, const Transaction &t);
+    // After records left or the whole list changed.
+    void transactionsRemoved() { m_transactionIndex.reset(); }
+    // Holds the transactions by when they happened again (see commit()).
+    void arrangeTransactions();
+    static constexpr qsizetype kArrangeAfter = 4096;
 
     struct WalletCache
     {

@@ -11,7 +11,7 @@ QHash<QString, Budget> FinanceStore::budgetsInEffect(const QDate &date, QList<QS
     const QString month = Budget::monthKey(date);
     const QString wallet = activeWalletId();
     QHash<QString, Budget> byCategory;
-    for (const Budget &b : m_budgets) {
+    for (const Budget &b : m_budgets.records()) {
         if (b.walletId != wallet || b.deleted)
             continue;
         const bool known = byCategory.contains(b.categoryId);
@@ -42,13 +42,13 @@ void FinanceStore::setBudget(const Budget &budget)
     if (budget.monthlyLimitMinor <= 0) {
         if (index < 0)
             return;
-        m_budgets[index] = m_budgets.at(index).copyWith({.updatedAt = s, .deleted = true});
+        m_budgets.replace(index, m_budgets.at(index).copyWith({.updatedAt = s, .deleted = true}));
     } else {
         const Budget stored = budget.copyWith({.updatedAt = s, .deleted = false});
         if (index < 0)
             m_budgets.append(stored);
         else
-            m_budgets[index] = stored;
+            m_budgets.replace(index, stored);
     }
     commit();
 }
@@ -150,7 +150,7 @@ QList<Goal> FinanceStore::goals() const
 {
     const QString wallet = activeWalletId();
     QList<Goal> out;
-    for (const Goal &g : m_goals) {
+    for (const Goal &g : m_goals.records()) {
         if (g.walletId == wallet && !g.deleted)
             out.append(g);
     }
@@ -168,7 +168,7 @@ QList<Goal> FinanceStore::goals() const
 
 std::optional<Goal> FinanceStore::goalById(const QString &id) const
 {
-    for (const Goal &g : m_goals) {
+    for (const Goal &g : m_goals.records()) {
         if (g.id == id && !g.deleted)
             return g;
     }
@@ -182,7 +182,7 @@ void FinanceStore::saveGoal(const Goal &goal)
     if (i < 0)
         m_goals.append(stored);
     else
-        m_goals[i] = stored;
+        m_goals.replace(i, stored);
     commit();
 }
 
@@ -192,8 +192,8 @@ void FinanceStore::addToGoal(const QString &id, qint64 amountMinor)
     if (i < 0 || m_goals.at(i).deleted || amountMinor == 0)
         return;
     const Goal &g = m_goals.at(i);
-    m_goals[i] = g.copyWith({.savedMinor = std::max<qint64>(g.savedMinor + amountMinor, 0),
-                             .updatedAt = stamp()});
+    m_goals.replace(i, g.copyWith({.savedMinor = std::max<qint64>(g.savedMinor + amountMinor, 0),
+                                   .updatedAt = stamp()}));
     commit();
 }
 
@@ -202,6 +202,6 @@ void FinanceStore::deleteGoal(const QString &id)
     const qsizetype i = indexOf(m_goals, id);
     if (i < 0 || m_goals.at(i).deleted)
         return;
-    m_goals[i] = m_goals.at(i).copyWith({.updatedAt = stamp(), .deleted = true});
+    m_goals.replace(i, m_goals.at(i).copyWith({.updatedAt = stamp(), .deleted = true}));
     commit();
 }

@@ -18,22 +18,23 @@ bool isDirty(const Record &r, Instant lastPushAt)
     return r.updatedAt && *r.updatedAt > lastPushAt;
 }
 
+// In list order.
 template<typename Record>
-QList<Record> dirtyOf(const QList<Record> &list, Instant lastPushAt)
+QList<Record> dirtyOf(const RecordList<Record> &list, Instant lastPushAt)
 {
     QList<Record> out;
-    for (const Record &r : list) {
-        if (isDirty(r, lastPushAt))
-            out.append(r);
+    for (qint32 i : list.listOrder()) {
+        if (isDirty(list.at(i), lastPushAt))
+            out.append(list.at(i));
     }
     return out;
 }
 
 // Tombstones the service has acknowledged are no longer needed locally.
 template<typename Record>
-void dropPushedTombstones(QList<Record> &list, Instant pushStamp)
+qsizetype dropPushedTombstones(RecordList<Record> &list, Instant pushStamp)
 {
-    list.removeIf([pushStamp](const Record &r) { return r.deleted && r.updatedAt && *r.updatedAt < pushStamp; });
+    return list.removeIf([pushStamp](const Record &r) { return r.deleted && r.updatedAt && *r.updatedAt < pushStamp; });
 }
 
 // The later stamp wins. Two computers can stamp different changes with the same millisecond;
@@ -49,32 +50,44 @@ bool pulledWins(const Record &mine, const Record &pulled)
     return *pulled.updatedAt == *mine.updatedAt && RecordJson::toText(pulled) > RecordJson::toText(mine);
 }
 
-// Record by record, in the order received: a pulled record replaces the local one in place
-// only when its stamp is strictly later; an unknown record is appended unless it is a tombstone.
+// The index of every record by identity; the first of equal identities wins.
 template<typename Record>
-bool merge(QList<Record> &local, const QList<Record> &pulled)
+QHash<QString, qint32> indexOf(const RecordList<Record> &list)
 {
-    if (pulled.isEmpty())
-        return false;
-    QHash<QString, qsizetype> at;
-    at.reserve(local.size());
-    for (qsizetype i = 0; i < local.size(); ++i)
-        at.insert(identityOf(local.at(i)), i);
-    bool changed = false;
+    QHash<QString, qint32> at;
+    at.reserve(list.size());
+    for (qint32 i = qint32(list.size()) - 1; i >= 0; --i)
+        at.insert(identityOf(list.at(i)), i);
+    return at;
+}
+
+// Record by record, in the order received: a pulled record replaces the local one in place
+// only when its stamp is strictly later; an unknown record is appended unless it is a
+// tombstone. `at` indexes `local` by identity and is kept current.
+template<typename Record, typename Replace, typename Append>
+void merge(const RecordList<Record> &local, const QList<Record> &pulled, QHash<QString, qint32> &at, Replace replace,
+           Append append)
+{
     for (const Record &p : pulled) {
         const auto found = at.constFind(identityOf(p));
         if (found != at.cend()) {
-            if (!pulledWins(local.at(*found), p))
-                continue;
-            local[*found] = p;
-            changed = true;
+            if (pulledWins(local.at(*found), p))
+                replace(*found, p);
         } else if (!p.deleted) {
-            at.insert(identityOf(p), local.size());
-            local.append(p);
-            changed = true;
+            at.insert(identityOf(p), qint32(local.size()));
+            append(p);
         }
     }
-    return changed;
+}
+
+template<typename Record>
+void merge(RecordList<Record> &local, const QList<Record> &pulled)
+{
+    if (pulled.isEmpty())
+        return;
+    QHash<QString, qint32> at = indexOf(local);
+    merge(local, pulled, at, [&](qint32 i, const Record &r) { local.replace(i, r); },
+          [&](const Record &r) { local.append(r); });
 }
 
 } // namespace
@@ -94,7 +107,8 @@ void FinanceStore::markPushed(Instant pushStamp)
 {
     m_lastPushAt = pushStamp;
     dropPushedTombstones(m_wallets, pushStamp);
-    dropPushedTombstones(m_transactions, pushStamp);
+    if (dropPushedTombstones(m_transactions, pushStamp) > 0)
+        transactionsRemoved();
     dropPushedTombstones(m_budgets, pushStamp);
     dropPushedTombstones(m_goals, pushStamp);
     commit(false);
@@ -106,7 +120,16 @@ void FinanceStore::applyPull(const QList<Wallet> &wallets, const QList<Transacti
 {
     noteStampsOf(wallets, transactions, budgets, goals);
     merge(m_wallets, wallets);
-    merge(m_transactions, transactions);
+    if (!transactions.isEmpty()) {
+        // A first sync pulls the whole ledger a page at a time: the index of transaction ids
+        // is kept from page to page rather than built again for each, and the views are
+        // sorted again once rather than updated record by record.
+        if (transactions.size() > kIncrementalLimit)
+            m_order.reset();
+        merge(m_transactions, transactions, transactionIndex(),
+              [this](qint32 i, const Transaction &t) { replaceTransaction(i, t); },
+              [this](const Transaction &t) { appendTransaction(t); });
+    }
     merge(m_budgets, budgets);
     merge(m_goals, goals);
     if (cursor)
@@ -117,7 +140,8 @@ void FinanceStore::applyPull(const QList<Wallet> &wallets, const QList<Transacti
 bool FinanceStore::hasPendingChanges() const
 {
     auto anyDirty = [this](const auto &list) {
-        return std::any_of(list.cbegin(), list.cend(), [this](const auto &r) { return isDirty(r, m_lastPushAt); });
+        return std::any_of(list.records().cbegin(), list.records().cend(),
+                           [this](const auto &r) { return isDirty(r, m_lastPushAt); });
     };
     return anyDirty(m_wallets) || anyDirty(m_transactions) || anyDirty(m_budgets) || anyDirty(m_goals);
 }

@@ -24,11 +24,7 @@ std::optional<qint64> convertAmount(qint64 amount, int fromDigits, int toDigits,
 
 void FinanceStore::addTransaction(const Transaction &t)
 {
-    m_transactions.append(t.copyWith(stamp()));
-    if (m_order) {
-        m_order->appended(m_transactions, qint32(m_transactions.size() - 1));
-        m_orderKept = true;
-    }
+    appendTransaction(t.copyWith(stamp()));
     commit();
 }
 
@@ -36,8 +32,10 @@ void FinanceStore::addTransactions(const QList<Transaction> &list)
 {
     const Instant s = stamp();
     m_transactions.reserve(m_transactions.size() + list.size());
+    if (list.size() > kIncrementalLimit)
+        m_order.reset(); // sorting once costs less than placing many records one by one
     for (const Transaction &t : list)
-        m_transactions.append(t.copyWith(s));
+        appendTransaction(t.copyWith(s));
     commit();
 }
 
@@ -89,7 +87,7 @@ void FinanceStore::updateWallet(const QString &id, int color, const QString &nam
     const qsizetype i = indexOf(m_wallets, id);
     if (i < 0)
         return;
-    m_wallets[i] = m_wallets.at(i).copyWith(stamp(), {.name = name.trimmed(), .color = color});
+    m_wallets.replace(i, m_wallets.at(i).copyWith(stamp(), {.name = name.trimmed(), .color = color}));
     commit();
 }
 
@@ -109,27 +107,30 @@ bool FinanceStore::changeWalletCurrency(const QString &id, const QString &to, do
     const int t = Currencies::info(to).digits;
 
     // Convert everything first so that an amount too large to convert leaves all records untouched.
-    QList<Transaction> transactions = m_transactions;
-    QList<Budget> budgets = m_budgets;
-    QList<Goal> goals = m_goals;
+    QList<std::pair<qsizetype, Transaction>> transactions;
+    QList<std::pair<qsizetype, Budget>> budgets;
+    QList<std::pair<qsizetype, Goal>> goals;
     const Instant s = stamp();
-    for (Transaction &tx : transactions) {
+    for (qsizetype i = 0; i < m_transactions.size(); ++i) {
+        const Transaction &tx = m_transactions.at(i);
         if (tx.walletId != id)
             continue;
         const auto amount = convertAmount(tx.amountMinor, f, t, rate);
         if (!amount)
             return false;
-        tx = tx.copyWith(s, {.amountMinor = *amount, .currency = to});
+        transactions.append({i, tx.copyWith(s, {.amountMinor = *amount, .currency = to})});
     }
-    for (Budget &b : budgets) {
+    for (qsizetype i = 0; i < m_budgets.size(); ++i) {
+        const Budget &b = m_budgets.at(i);
         if (b.walletId != id)
             continue;
         const auto limit = convertAmount(b.monthlyLimitMinor, f, t, rate);
         if (!limit)
             return false;
-        b = b.copyWith({.monthlyLimitMinor = *limit, .currency = to, .updatedAt = s});
+        budgets.append({i, b.copyWith({.monthlyLimitMinor = *limit, .currency = to, .updatedAt = s})});
     }
-    for (Goal &g : goals) {
+    for (qsizetype i = 0; i < m_goals.size(); ++i) {
+        const Goal &g = m_goals.at(i);
         if (g.walletId != id)
             continue;
         const auto target = convertAmount(g.targetMinor, f, t, rate);
@@ -137,12 +138,15 @@ bool FinanceStore::changeWalletCurrency(const QString &id, const QString &to, do
                                               : convertAmount(g.savedMinor, f, t, rate);
         if (!target || !saved)
             return false;
-        g = g.copyWith({.targetMinor = *target, .savedMinor = *saved, .currency = to, .updatedAt = s});
+        goals.append({i, g.copyWith({.targetMinor = *target, .savedMinor = *saved, .currency = to, .updatedAt = s})});
     }
-    m_wallets[wi] = m_wallets.at(wi).copyWith(s, {.currency = to});
-    m_transactions = std::move(transactions);
-    m_budgets = std::move(budgets);
-    m_goals = std::move(goals);
+    m_wallets.replace(wi, m_wallets.at(wi).copyWith(s, {.currency = to}));
+    for (const auto &[i, tx] : std::as_const(transactions))
+        m_transactions.replace(i, tx);
+    for (const auto &[i, b] : std::as_const(budgets))
+        m_budgets.replace(i, b);
+    for (const auto &[i, g] : std::as_const(goals))
+        m_goals.replace(i, g);
     commit();
     return true;
 }
@@ -155,18 +159,21 @@ bool FinanceStore::deleteWallet(const QString &id)
     const qsizetype wi = indexOf(m_wallets, id);
     if (wi < 0)
         return false;
-    m_wallets[wi] = m_wallets.at(wi).copyWith(s, {.deleted = true});
-    for (Transaction &t : m_transactions) {
+    m_wallets.replace(wi, m_wallets.at(wi).copyWith(s, {.deleted = true}));
+    for (qsizetype i = 0; i < m_transactions.size(); ++i) {
+        const Transaction &t = m_transactions.at(i);
         if (t.walletId == id && !t.deleted)
-            t = t.copyWith(s, {.deleted = true});
+            m_transactions.replace(i, t.copyWith(s, {.deleted = true}));
     }
-    for (Budget &b : m_budgets) {
+    for (qsizetype i = 0; i < m_budgets.size(); ++i) {
+        const Budget &b = m_budgets.at(i);
         if (b.walletId == id && !b.deleted)
-            b = b.copyWith({.updatedAt = s, .deleted = true});
+            m_budgets.replace(i, b.copyWith({.updatedAt = s, .deleted = true}));
     }
-    for (Goal &g : m_goals) {
+    for (qsizetype i = 0; i < m_goals.size(); ++i) {
+        const Goal &g = m_goals.at(i);
         if (g.walletId == id && !g.deleted)
-            g = g.copyWith({.updatedAt = s, .deleted = true});
+            m_goals.replace(i, g.copyWith({.updatedAt = s, .deleted = true}));
     }
     if (m_activeWalletId == id)
         m_activeWalletId.reset();
@@ -186,7 +193,7 @@ void FinanceStore::setActiveWallet(const QString &id)
 int FinanceStore::transactionCountFor(const QString &walletId) const
 {
     int n = 0;
-    for (const Transaction &t : m_transactions) {
+    for (const Transaction &t : m_transactions.records()) {
         if (t.walletId == walletId && !t.deleted)
             ++n;
     }

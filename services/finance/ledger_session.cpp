@@ -3,6 +3,8 @@
 
 #include "persistence/sqlite_preference_store.h"
 
+#include <QDir>
+
 LedgerSession::LedgerSession(const QString &dataFolder, const Clock *clock)
 {
     auto opened = SqlitePreferenceStore::open(dataFolder);
@@ -12,7 +14,10 @@ LedgerSession::LedgerSession(const QString &dataFolder, const Clock *clock)
     }
     m_warning = opened.warning;
     m_prefs = std::move(opened.store);
-    m_store = FinanceStore::load(m_prefs.get(), clock);
+    QString error;
+    m_store = FinanceStore::load(m_prefs.get(), clock, nullptr, &error);
+    if (!m_store)
+        m_error = QStringLiteral("The ledger in %1 could not be read: %2.").arg(QDir::toNativeSeparators(dataFolder), error);
 }
 
 LedgerSession::~LedgerSession()

@@ -3,18 +3,23 @@
 
 #include <algorithm>
 
-void TransactionOrder::rebuild(const QList<Transaction> &records, const QString &activeWalletId)
+void TransactionOrder::rebuild(const Records &records, const QString &activeWalletId)
 {
     m_activeWalletId = activeWalletId;
     m_all.clear();
     m_all.reserve(records.size());
-    for (qint32 i = 0; i < qint32(records.size()); ++i) {
+    // Records are mostly held oldest first: taken from the back they are nearly in order.
+    for (qint32 i = qint32(records.size()) - 1; i >= 0; --i) {
         if (!records.at(i).deleted)
             m_all.append(i);
     }
-    std::stable_sort(m_all.begin(), m_all.end(), [&](qint32 a, qint32 b) {
-        return records.at(a).occurredAt > records.at(b).occurredAt;
-    });
+    const auto newerFirst = [&](qint32 a, qint32 b) {
+        const Instant &ta = records.at(a).occurredAt;
+        const Instant &tb = records.at(b).occurredAt;
+        return ta > tb || (ta == tb && records.positionAt(a) < records.positionAt(b));
+    };
+    if (!std::is_sorted(m_all.cbegin(), m_all.cend(), newerFirst))
+        std::sort(m_all.begin(), m_all.end(), newerFirst);
     m_active.clear();
     for (qint32 i : std::as_const(m_all)) {
         if (records.at(i).walletId == activeWalletId)
@@ -22,14 +27,15 @@ void TransactionOrder::rebuild(const QList<Transaction> &records, const QString 
     }
 }
 
-void TransactionOrder::insert(QList<qint32> &order, const QList<Transaction> &records, qint32 index) const
+void TransactionOrder::insert(QList<qint32> &order, const Records &records, qint32 index) const
 {
     // After every record at least as new, and among equal times by list position,
-    // which is where a full stable sort would put it.
+    // which is where a full sort would put it.
     const Transaction &t = records.at(index);
+    const qint64 position = records.positionAt(index);
     const auto pos = std::partition_point(order.cbegin(), order.cend(), [&](qint32 other) {
         const Transaction &o = records.at(other);
-        return o.occurredAt > t.occurredAt || (o.occurredAt == t.occurredAt && other < index);
+        return o.occurredAt > t.occurredAt || (o.occurredAt == t.occurredAt && records.positionAt(other) < position);
     });
     order.insert(pos - order.cbegin(), index);
 }
@@ -41,7 +47,7 @@ void TransactionOrder::erase(QList<qint32> &order, qint32 index)
         order.removeAt(at);
 }
 
-void TransactionOrder::appended(const QList<Transaction> &records, qint32 index)
+void TransactionOrder::appended(const Records &records, qint32 index)
 {
     const Transaction &t = records.at(index);
     if (t.deleted)
@@ -51,7 +57,7 @@ void TransactionOrder::appended(const QList<Transaction> &records, qint32 index)
         insert(m_active, records, index);
 }
 
-void TransactionOrder::replaced(const QList<Transaction> &records, qint32 index, const Transaction &previous)
+void TransactionOrder::replaced(const Records &records, qint32 index, const Transaction &previous)
 {
     if (!previous.deleted) {
         erase(m_all, index);

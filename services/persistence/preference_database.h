@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "persistence/pending_changes.h"
 #include "persistence/preference_store.h"
+#include "persistence/sqlite_connection.h"
 
 #include <QHash>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
-// Changes not yet stored: the latest value of each key, or none where the key is removed.
-using PreferenceChanges = QHash<QString, std::optional<PreferenceValue>>;
-
-// One SQLite connection to a preferences file. A connection belongs to the thread that
-// made it, so an object of this class is created, used and destroyed on one thread.
+// The data file of a data folder: the preference keys, the record lists as rows, and the
+// rows set aside. One connection writes it; readers open their own, on any thread.
 class PreferenceDatabase
 {
 public:
@@ -23,25 +20,41 @@ public:
     };
 
     explicit PreferenceDatabase(QString filePath);
-    ~PreferenceDatabase();
     PreferenceDatabase(const PreferenceDatabase &) = delete;
     PreferenceDatabase &operator=(const PreferenceDatabase &) = delete;
 
-    // Opens and checks the file, sets up durable journaling and creates the table.
+    // Opens (creating) and checks the file, sets up durable journaling and the tables.
     [[nodiscard]] OpenOutcome open();
     void close();
 
-    // Every stored value, or none with `error` set. Rows that cannot be read are skipped.
-    [[nodiscard]] std::optional<QHash<QString, PreferenceValue>> load(QString *error);
+    // Every stored value, or none with `error` set. Values that cannot be read are skipped.
+    [[nodiscard]] std::optional<QHash<QString, PreferenceValue>> loadValues(QString *error);
 
     // Stores all changes in one transaction. On failure nothing is stored and `reason`
     // says why, in words for the user.
-    [[nodiscard]] bool store(const PreferenceChanges &changes, QString *reason);
+    [[nodiscard]] bool store(const PendingChanges &changes, QString *reason);
+
+    // Reads through a connection of its own, on the calling thread. False with `error` set
+    // when the file could not be read.
+    static bool readRows(const QString &filePath, const QString &list, const RowVisitor &visit, QString *error);
+    static std::optional<QList<AsideRow>> readAside(const QString &filePath, QString *error);
+
+    // The tables of a data file, on a connection that is open for writing.
+    [[nodiscard]] static std::optional<SqliteError> createTables(SqliteConnection &db);
+    // Every value kind as it is stored.
+    struct Encoded
+    {
+        int kind = 0;
+        QByteArray text;
+    };
+    [[nodiscard]] static Encoded encode(const PreferenceValue &value);
+    [[nodiscard]] static std::optional<PreferenceValue> decode(int kind, QByteArrayView text);
 
 private:
     QString m_filePath;
-    QString m_connectionName;
-    QSqlDatabase m_db;
-    std::optional<QSqlQuery> m_upsert;
-    std::optional<QSqlQuery> m_remove;
+    SqliteConnection m_db;
+    SqliteStatement m_upsert;
+    SqliteStatement m_remove;
+    SqliteStatement m_setRow;
+    SqliteStatement m_removeRow;
 };

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "persistence/pending_changes.h"
 #include "persistence/preference_store.h"
 
 #include <QHash>
@@ -13,9 +14,9 @@
 
 class PreferenceDatabase;
 
-// The single worker thread of a durable preference store. It builds the queued commits in
-// order, keeps the in-memory values, and stores what is not yet stored in one transaction
-// per attempt. A failed attempt leaves the changes pending; they are tried again with the
+// The single worker thread of a durable preference store. It opens the file (converting one
+// of the earlier format first), builds the queued commits in order, keeps the in-memory
+// values, and stores what is not yet stored in one transaction per attempt. A failed attempt leaves the changes pending; they are tried again with the
 // next commit and on flush().
 class PreferenceWriter
 {
@@ -27,7 +28,8 @@ public:
     };
 
     // `saveStateChanged` runs on the worker thread whenever unsavedReason() may have changed.
-    PreferenceWriter(QString filePath, std::function<void()> saveStateChanged);
+    // A file of the earlier format at `legacyFilePath` is converted when `filePath` is missing.
+    PreferenceWriter(QString filePath, QString legacyFilePath, std::function<void()> saveStateChanged);
     ~PreferenceWriter();
     PreferenceWriter(const PreferenceWriter &) = delete;
     PreferenceWriter &operator=(const PreferenceWriter &) = delete;
@@ -41,6 +43,13 @@ public:
     // The value after every commit queued so far; waits for queued builders to run.
     [[nodiscard]] std::optional<PreferenceValue> value(const QString &key) const;
 
+    // Waits for the queued commits to be tried, then reads the rows of `list` on the calling
+    // thread: the stored ones with those not stored yet laid over them. False with `error`
+    // set when the file could not be read.
+    bool readRows(const QString &list, const RowVisitor &visit, QString *error) const;
+    // The rows set aside by the commits stored so far.
+    [[nodiscard]] std::optional<QList<AsideRow>> rowsSetAside(QString *error) const;
+
     // Waits for every queued commit to be tried, tries once more if something is still
     // unsaved, and says whether everything is stored.
     bool flush();
@@ -53,10 +62,12 @@ public:
 
 private:
     void run();
+    [[nodiscard]] Started convertLegacyFile();
     [[nodiscard]] Started openFile(PreferenceDatabase &database);
     [[nodiscard]] bool idle() const { return m_queue.empty() && !m_retry && !m_busy; }
 
     const QString m_filePath;
+    const QString m_legacyFilePath;
     const std::function<void()> m_saveStateChanged;
     std::unique_ptr<QThread> m_thread;
 
@@ -65,6 +76,7 @@ private:
     mutable std::condition_variable m_progress; // callers wait for builds and attempts
     std::deque<PreferenceBatchBuilder> m_queue;
     QHash<QString, PreferenceValue> m_values;
+    PendingChanges m_unsaved; // only the worker changes it, under the lock
     quint64 m_enqueued = 0;
     quint64 m_built = 0;
     bool m_busy = false;

@@ -50,8 +50,9 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::open(const QString &fol
         return result;
     }
 
-    std::unique_ptr<SqlitePreferenceStore> store(
-        new SqlitePreferenceStore(dir.absoluteFilePath(QLatin1String(FileName)), std::move(lock)));
+    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(
+        dir.absoluteFilePath(QLatin1String(FileName)), dir.absoluteFilePath(QLatin1String(LegacyFileName)),
+        std::move(lock)));
     PreferenceWriter::Started started = store->m_writer->start();
     result.warning = std::move(started.warning);
     if (!started.error.isEmpty())
@@ -61,11 +62,11 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::open(const QString &fol
     return result;
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(QString filePath, std::unique_ptr<QLockFile> lock)
+SqlitePreferenceStore::SqlitePreferenceStore(QString filePath, QString legacyFilePath, std::unique_ptr<QLockFile> lock)
     : m_filePath(std::move(filePath)), m_lock(std::move(lock))
 {
     // Runs on the worker: the signal must reach listeners on the store's own thread.
-    m_writer = std::make_unique<PreferenceWriter>(m_filePath, [this] {
+    m_writer = std::make_unique<PreferenceWriter>(m_filePath, std::move(legacyFilePath), [this] {
         QMetaObject::invokeMethod(this, [this] { applySaveState(); }, Qt::QueuedConnection);
     });
 }
@@ -79,6 +80,20 @@ SqlitePreferenceStore::~SqlitePreferenceStore()
 std::optional<PreferenceValue> SqlitePreferenceStore::value(const QString &key) const
 {
     return m_writer->value(key);
+}
+
+bool SqlitePreferenceStore::readRows(const QString &list, const RowVisitor &visit, QString *error) const
+{
+    return m_writer->readRows(list, visit, error);
+}
+
+QList<AsideRow> SqlitePreferenceStore::rowsSetAside() const
+{
+    QString error;
+    std::optional<QList<AsideRow>> rows = m_writer->rowsSetAside(&error);
+    if (!rows)
+        qWarning("Preferences: the rows set aside could not be read: %s", qUtf8Printable(error));
+    return rows.value_or(QList<AsideRow>());
 }
 
 void SqlitePreferenceStore::commit(PreferenceBatchBuilder build) { m_writer->enqueue(std::move(build)); }

@@ -10,6 +10,7 @@ class QLockFile;
 
 // The durable preference store: one SQLite file in the data folder, written by a single
 // worker thread in commit order, each commit in one transaction, durable once flushed.
+// Record lists are rows of their own, so a commit writes only the records it changed.
 // Only one process at a time may have a data folder open.
 class SqlitePreferenceStore final : public PreferenceStore
 {
@@ -23,11 +24,14 @@ public:
         QString warning;                              // something the user should know although it opened
     };
 
-    static constexpr const char *FileName = "preferences.sqlite";
+    static constexpr const char *FileName = "kovani.sqlite";
+    // The file of earlier versions, which kept every record list as one text; converted on open.
+    static constexpr const char *LegacyFileName = "preferences.sqlite";
     static constexpr const char *LockFileName = "kovani.lock";
 
     // Opens (creating if needed) the store in `folder`; blocks until its file is checked
-    // and loaded. A damaged file is kept aside and a fresh one used, with a warning.
+    // and loaded, and converted first when the folder holds a file of the earlier format.
+    // A damaged file is kept aside and a fresh one used, with a warning.
     [[nodiscard]] static OpenResult open(const QString &folder);
 
     // Writes every pending commit before it returns.
@@ -35,6 +39,8 @@ public:
 
     using PreferenceStore::commit;
     [[nodiscard]] std::optional<PreferenceValue> value(const QString &key) const override;
+    [[nodiscard]] bool readRows(const QString &list, const RowVisitor &visit, QString *error) const override;
+    [[nodiscard]] QList<AsideRow> rowsSetAside() const override;
     // Only queues the builder; it runs on the worker thread.
     void commit(PreferenceBatchBuilder build) override;
     bool flush() override;
@@ -42,7 +48,7 @@ public:
     [[nodiscard]] QString filePath() const { return m_filePath; }
 
 private:
-    SqlitePreferenceStore(QString filePath, std::unique_ptr<QLockFile> lock);
+    SqlitePreferenceStore(QString filePath, QString legacyFilePath, std::unique_ptr<QLockFile> lock);
     void applySaveState();
 
     const QString m_filePath;

@@ -3,64 +3,12 @@
 
 #include "api/api_client.h"
 #include "finance/finance_store.h"
-#include "records/record_json.h"
+#include "sync/push_pages.h"
+#include "sync/sync_page.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QPointer>
 
 #include <cstdio>
-
-namespace {
-
-// The request body of one page: "since", then on the first page the four pushed lists.
-QByteArray requestBody(const std::optional<QString> &since, const FinanceStore::Push *push)
-{
-    JsonWriter w;
-    w.beginObject();
-    w.key(QLatin1String("since"));
-    if (since)
-        w.value(*since);
-    else
-        w.null();
-    if (push) {
-        w.key(QLatin1String("wallets"));
-        w.raw(RecordJson::listToText(push->wallets));
-        w.key(QLatin1String("transactions"));
-        w.raw(RecordJson::listToText(push->transactions));
-        w.key(QLatin1String("budgets"));
-        w.raw(RecordJson::listToText(push->budgets));
-        w.key(QLatin1String("goals"));
-        w.raw(RecordJson::listToText(push->goals));
-    }
-    w.endObject();
-    return w.text().toUtf8();
-}
-
-// A response list read with the record's own reader; a member that is missing or not a list
-// counts as empty, an element that is not a readable record fails the cycle.
-template<typename Record>
-QList<Record> pulled(const QJsonObject &page, const char *name)
-{
-    QList<Record> out;
-    const QJsonValue list = page.value(QLatin1String(name));
-    if (!list.isArray())
-        return out;
-    const QJsonArray items = list.toArray();
-    for (qsizetype i = 0; i < items.size(); ++i) {
-        const std::string where = std::string(name) + "[" + std::to_string(i) + "]";
-        if (!items.at(i).isObject())
-            throw RecordError(where + " is not an object");
-        try {
-            out.append(RecordJson::fromObject<Record>(items.at(i).toObject()));
-        } catch (const RecordError &e) {
-            throw RecordError(where + ": " + e.what());
-        }
-    }
-    return out;
-}
-
-} // namespace
 
 SyncService::SyncService(ApiClient &client, FinanceStore &store, QObject *parent)
     : QObject(parent), m_client(client), m_store(store)
@@ -153,33 +101,31 @@ QCoro::Task<void> SyncService::cycle()
 {
     QPointer<SyncService> self(this);
     const QString path = QStringLiteral("/sync");
-    bool first = true;
+    // Everything changed since the last acknowledged push goes out a page per request (as
+    // much as the service takes at once), each with the cursor of what was pulled so far.
+    // The push counts as taken only when its last page is: a cycle that fails halfway sends
+    // it all again next time, which the service takes calmly (a record it already has at
+    // that stamp changes nothing), and no record counts as pushed that the service lacks.
+    const FinanceStore::Push push = m_store.buildPush();
+    const QList<PushPage> pages = PushPages::split(push);
+    qsizetype sent = 0;
     bool more = true;
-    while (more && m_running) {
-        std::optional<FinanceStore::Push> push;
-        if (first)
-            push = m_store.buildPush();
-        const QByteArray body = requestBody(m_store.syncCursor(), push ? &*push : nullptr);
-        const QJsonObject page = co_await m_client.postJson(path, body, true);
+    while ((sent < pages.size() || more) && m_running) {
+        const PushPage *page = sent < pages.size() ? &pages.at(sent) : nullptr;
+        const QByteArray body = PushPages::requestBody(m_store.syncCursor(), page);
+        const QByteArray answer = co_await m_client.postJsonForText(path, body, true);
         if (!self)
             co_return;
-        if (push)
-            m_store.markPushed(push->stamp);
-        first = false;
-        const QList<Wallet> wallets = pulled<Wallet>(page, "wallets");
-        const QList<Transaction> transactions = pulled<Transaction>(page, "transactions");
-        const QList<Budget> budgets = pulled<Budget>(page, "budgets");
-        const QList<Goal> goals = pulled<Goal>(page, "goals");
-        const QJsonValue cursor = page.value(QLatin1String("cursor"));
-        m_store.applyPull(wallets, transactions, budgets, goals,
-                          cursor.isString() ? std::optional<QString>(cursor.toString()) : std::nullopt);
-        const QJsonArray rejected = page.value(QLatin1String("rejected")).toArray();
-        if (!rejected.isEmpty()) {
-            const QByteArray line = "Sync: server rejected " + QByteArray::number(rejected.size()) + " item(s): "
-                + QJsonDocument(rejected).toJson(QJsonDocument::Compact) + "\n";
+        if (page && ++sent == pages.size())
+            m_store.markPushed(push.stamp);
+        const SyncPage pulled = SyncPage::fromJsonText(answer);
+        m_store.applyPull(pulled.wallets, pulled.transactions, pulled.budgets, pulled.goals, pulled.cursor);
+        if (pulled.rejectedCount > 0) {
+            const QByteArray line = "Sync: server rejected " + QByteArray::number(pulled.rejectedCount) + " item(s): "
+                + pulled.rejected + "\n";
             std::fwrite(line.constData(), 1, static_cast<size_t>(line.size()), stderr);
         }
-        more = page.value(QLatin1String("hasMore")) == QJsonValue(true);
+        more = pulled.hasMore;
     }
     const bool anyWallet = std::any_of(m_store.storedWallets().cbegin(), m_store.storedWallets().cend(),
                                        [](const Wallet &w) { return !w.deleted; });

@@ -10,6 +10,9 @@
 //   prefs_crash_child steps <folder> <records> [lift]
 //       in a fresh folder: commit 1, arm the shim, commit 2, commit 3 (lifting the shim's
 //       failure first when asked), close
+//   prefs_crash_child convert <folder> <records>
+//       opens a folder of the earlier format, which converts it, and closes; says
+//       "opened" or "open-failed <error>" (arm the shim from the start to break it)
 #include "crash_commit.h"
 
 #include "persistence/sqlite_preference_store.h"
@@ -80,12 +83,18 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("prefs_crash_child"));
     const QStringList args = app.arguments();
-    if (args.size() < 4 || (args[1] != QLatin1String("loop") && args[1] != QLatin1String("steps"))) {
-        fputs("usage: prefs_crash_child loop|steps <folder> <records> [lift]\n", stderr);
+    if (args.size() < 4 || !QStringList{QStringLiteral("loop"), QStringLiteral("steps"), QStringLiteral("convert")}.contains(args[1])) {
+        fputs("usage: prefs_crash_child loop|steps|convert <folder> <records> [lift]\n", stderr);
         return 2;
     }
     const int records = args[3].toInt();
     SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::open(args[2]);
+    if (args[1] == QLatin1String("convert")) {
+        say(opened.store ? QStringLiteral("opened") : QStringLiteral("open-failed ") + opened.error);
+        opened.store.reset();
+        say(QStringLiteral("calls-total %1").arg(shimCalls()));
+        return 0;
+    }
     if (!opened.store) {
         fprintf(stderr, "open failed: %s\n", qPrintable(opened.error));
         return 3;

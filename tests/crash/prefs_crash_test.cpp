@@ -282,4 +282,101 @@ INSTANTIATE_TEST_SUITE_P(Faults, PreferenceFault,
                                            FaultCase{"EnospcPersisting", "enospc", true, false}),
                          [](const ::testing::TestParamInfo<FaultCase> &info) { return std::string(info.param.name); });
 
+// --- converting a folder of the earlier format ---
+
+// A fresh folder holding a data file of the earlier format.
+std::unique_ptr<QTemporaryDir> legacyFolder(int records, bool inMemory = true)
+{
+    auto dir = inMemory ? stepFolder() : std::make_unique<QTemporaryDir>();
+    QString error;
+    EXPECT_TRUE(writeLegacyFolder(dir->path(), records, &error)) << error.toStdString();
+    return dir;
+}
+
+// Opens the folder as the next start of the program would: it opens cleanly with every
+// record and setting of the old file, whatever happened to the conversion before.
+void expectConverted(const QString &folder, int records)
+{
+    SqlitePreferenceStore::OpenResult opened = SqlitePreferenceStore::open(folder);
+    ASSERT_TRUE(opened.store) << opened.error.toStdString();
+    EXPECT_TRUE(opened.warning.isEmpty()) << opened.warning.toStdString();
+    const QString problem = legacyProblem(*opened.store, records);
+    EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+}
+
+constexpr int ConvertRecords = 300;
+
+ChildRun runConversion(const QString &folder, const char *mode, long at = 0, bool persist = false)
+{
+    return runChild({QStringLiteral("convert"), folder, QString::number(ConvertRecords)},
+                    {{QStringLiteral("LD_PRELOAD"), ShimPath},
+                     {QStringLiteral("KOVANI_FAULT_DIR"), folder},
+                     {QStringLiteral("KOVANI_FAULT_ARMED"), QStringLiteral("1")},
+                     {QStringLiteral("KOVANI_FAULT_MODE"), QString::fromLatin1(mode)},
+                     {QStringLiteral("KOVANI_FAULT_AT"), QString::number(at)},
+                     {QStringLiteral("KOVANI_FAULT_PERSIST"), persist ? QStringLiteral("1") : QStringLiteral("0")}});
+}
+
+class ConversionFault : public ::testing::TestWithParam<FaultCase>
+{
+};
+
+TEST_P(ConversionFault, AtEveryCallLeavesTheOldDataToConvertAgain)
+{
+    const FaultCase fault = GetParam();
+    static const long total = [] {
+        const auto dir = legacyFolder(ConvertRecords);
+        const ChildRun run = runConversion(dir->path(), "count");
+        EXPECT_TRUE(run.out.contains(QStringLiteral("opened"))) << text(run);
+        return long(lastNumberAfter(run.out, QStringLiteral("calls-total ")).value_or(0));
+    }();
+    ASSERT_GT(total, 10) << "the shim matched too few calls: is it loaded?";
+
+    const QRegularExpression faultLine(QStringLiteral("kovani-fault: (\\w+) call (\\d+)"));
+    for (long n = 1; n <= total && !HasFailure(); ++n) {
+        SCOPED_TRACE(QStringLiteral("fault at matched call %1 of %2").arg(n).arg(total).toStdString());
+        const auto dir = legacyFolder(ConvertRecords);
+        const ChildRun run = runConversion(dir->path(), fault.mode, n, fault.persist);
+        const QRegularExpressionMatch hit = faultLine.match(run.err);
+        ASSERT_TRUE(hit.hasMatch() && hit.captured(2).toLong() == n) << text(run);
+        if (qstrcmp(fault.mode, "exit") == 0) {
+            EXPECT_EQ(run.exitCode, ShimExitStatus) << text(run);
+        } else {
+            EXPECT_EQ(run.exitCode, 0) << text(run);
+            // Either the failure did not matter (or was retried), or the open says why it failed.
+            const bool opened = run.out.contains(QStringLiteral("opened"));
+            const bool explained = !run.out.filter(QRegularExpression(QStringLiteral(
+                                                       "^open-failed The (data|preferences) (in|folder) .* (could not|cannot) be"))).isEmpty();
+            EXPECT_TRUE(opened || explained) << text(run);
+        }
+        expectConverted(dir->path(), ConvertRecords);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, ConversionFault,
+                         ::testing::Values(FaultCase{"ExitAtCall", "exit", false, false},
+                                           FaultCase{"EioOnce", "eio", false, false},
+                                           FaultCase{"EnospcOnce", "enospc", false, false},
+                                           FaultCase{"EioPersisting", "eio", true, false},
+                                           FaultCase{"EnospcPersisting", "enospc", true, false}),
+                         [](const ::testing::TestParamInfo<FaultCase> &info) { return std::string(info.param.name); });
+
+TEST(ConversionCrash, KilledAtRandomMomentsLeavesTheOldDataToConvertAgain)
+{
+    constexpr int Records = 20000; // some megabytes: the conversion takes a while
+    constexpr int Kills = 10;
+    QRandomGenerator random(20250101u);
+    for (int round = 0; round < Kills && !::testing::Test::HasFailure(); ++round) {
+        SCOPED_TRACE(QStringLiteral("round %1").arg(round).toStdString());
+        const auto dir = legacyFolder(Records, false);
+        QProcess child;
+        child.start(ChildPath, {QStringLiteral("convert"), dir->path(), QString::number(Records)});
+        ASSERT_TRUE(child.waitForStarted());
+        QThread::msleep(random.bounded(1, 250));
+        child.kill();
+        child.waitForFinished();
+        expectConverted(dir->path(), Records);
+    }
+}
+
 } // namespace

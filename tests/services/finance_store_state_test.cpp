@@ -53,25 +53,42 @@ TEST(FinanceStoreLoad, RoundTripsTheWholeStateThroughPreferences)
     EXPECT_EQ(l.prefs.text(FinanceKeys::themeMode), QStringLiteral("dark"));
 }
 
-TEST(FinanceStoreLoad, UnreadableListLoadsEmptyAndItsTextIsKeptAside)
+TEST(FinanceStoreLoad, UnreadableRecordIsKeptAsideAndTheRestLoads)
 {
     Ledger l;
     const Wallet w = l.store->addWallet(QStringLiteral("INR"), QStringLiteral("Main"));
-    l.store->addTransaction(transaction(w.id, 100, local(2025, 3, 1)));
-    const QString broken = QStringLiteral(R"([{"id":"x","walletId":"w","type":"expense"}])");
-    l.prefs.seed(FinanceKeys::transactions, broken);
+    const Transaction before = transaction(w.id, 100, local(2025, 3, 1));
+    const Transaction after = transaction(w.id, 300, local(2025, 3, 3));
+    l.store->addTransaction(before);
+    l.store->addTransaction(transaction(w.id, 200, local(2025, 3, 2)));
+    l.store->addTransaction(after);
+    // The middle record's row is damaged: no amount, and the JSON cut short.
+    const QByteArray broken = R"({"id":"x","walletId":")" + w.id.toUtf8() + R"(","type":"expense")";
+    l.prefs.seedRow(QString(LedgerLists::transactions), 2, broken);
+    const int commits = l.prefs.commitCount();
     l.reload();
 
-    EXPECT_TRUE(l.store->transactions().isEmpty());
-    EXPECT_EQ(l.store->wallets().size(), 1); // the other lists load normally
-    ASSERT_TRUE(l.store->unreadableLists().contains(QString(FinanceKeys::transactions)));
-    const QString backupKey = l.store->unreadableLists().value(QString(FinanceKeys::transactions));
-    EXPECT_TRUE(backupKey.startsWith(QLatin1String("kovani.transactions.v2.unreadable-")));
-    EXPECT_FALSE(l.prefs.contains(backupKey)); // loading writes nothing
+    QStringList ids;
+    for (const Transaction &t : l.store->storedTransactions())
+        ids << t.id;
+    EXPECT_EQ(ids, (QStringList{before.id, after.id})); // the rest loads, in order
+    EXPECT_EQ(l.store->wallets().size(), 1);
+    ASSERT_EQ(l.store->unreadableRecords().size(), 1);
+    EXPECT_EQ(l.store->unreadableRecords().first().list, QString(LedgerLists::transactions));
+    EXPECT_EQ(l.store->unreadableRecords().first().position, 2);
+    EXPECT_EQ(l.prefs.commitCount(), commits); // loading writes nothing
+    EXPECT_TRUE(l.prefs.rowsSetAside().isEmpty());
 
-    l.store->setThemeMode(ThemeMode::light); // the next commit overwrites the key...
-    EXPECT_EQ(l.prefs.text(backupKey), broken); // ...after keeping the old text in the same write
-    EXPECT_EQ(l.prefs.text(FinanceKeys::transactions), QStringLiteral("[]"));
+    // The next commit moves the row aside with its text, and a record added later never
+    // takes its place.
+    l.store->addTransaction(transaction(w.id, 400, local(2025, 3, 4)));
+    ASSERT_EQ(l.prefs.rowsSetAside().size(), 1);
+    EXPECT_EQ(l.prefs.rowsSetAside().first().text, broken);
+    EXPECT_FALSE(l.prefs.rowsSetAside().first().reason.isEmpty());
+    EXPECT_EQ(l.prefs.rows(QString(LedgerLists::transactions)).keys(), (QList<qint64>{1, 3, 4}));
+    l.reload();
+    EXPECT_TRUE(l.store->unreadableRecords().isEmpty());
+    EXPECT_EQ(l.store->storedTransactions().size(), 3);
 }
 
 TEST(FinanceStoreViews, ActiveWalletFallsBackToTheFirstInSortOrder)
@@ -85,9 +102,9 @@ TEST(FinanceStoreViews, ActiveWalletFallsBackToTheFirstInSortOrder)
     EXPECT_EQ(l.store->activeWalletId(), a.id); // sortOrder 0 comes first
 
     // Equal sort orders are ordered by name.
-    QList<Wallet> wallets = l.store->storedWallets();
-    wallets[1].sortOrder = 0;
-    l.prefs.seed(FinanceKeys::wallets, RecordJson::listToText(wallets));
+    Wallet second = l.store->storedWallets().at(1);
+    second.sortOrder = 0;
+    l.prefs.seedRow(QString(LedgerLists::wallets), 2, RecordJson::toText(second).toUtf8());
     l.reload();
     EXPECT_EQ(l.store->wallets().first().id, b.id);
     EXPECT_EQ(l.store->activeWalletId(), b.id);
@@ -163,7 +180,7 @@ TEST(FinanceStoreCommit, ResetKeepsThemeAndRemovesActiveWalletAndCursor)
     EXPECT_FALSE(l.prefs.contains(FinanceKeys::activeWallet));
     EXPECT_FALSE(l.prefs.contains(FinanceKeys::syncCursor));
     EXPECT_EQ(l.prefs.text(FinanceKeys::lastPushAt), QStringLiteral("1970-01-01T00:00:00.000Z"));
-    EXPECT_EQ(l.prefs.text(FinanceKeys::wallets), QStringLiteral("[]"));
+    EXPECT_TRUE(l.prefs.rows(QString(LedgerLists::wallets)).isEmpty());
 }
 
 TEST(FinanceStoreCommit, StampsStrictlyIncreaseWithinOneMillisecond)
@@ -190,7 +207,7 @@ TEST(FinanceStoreCommit, SaveErrorIsReportedAndLaterCommitsCatchUp)
     l.prefs.setFailure(QStringLiteral("disk full"));
     const Wallet w = l.store->addWallet(QStringLiteral("INR"), QStringLiteral("A"));
     EXPECT_EQ(l.prefs.saveError(), QStringLiteral("disk full"));
-    EXPECT_FALSE(l.prefs.contains(FinanceKeys::wallets));
+    EXPECT_TRUE(l.prefs.rows(QString(LedgerLists::wallets)).isEmpty());
     l.prefs.setFailure({});
     l.store->setThemeMode(ThemeMode::dark);
     EXPECT_TRUE(l.prefs.saveError().isEmpty());

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "persistence/data_folder.h"
+#include "persistence/sqlite_connection.h"
 #include "persistence/sqlite_preference_store.h"
 
 #include <QCoreApplication>
@@ -9,9 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
@@ -67,34 +65,39 @@ bool waitFor(const std::function<bool()> &condition)
 class SideConnection
 {
 public:
-    explicit SideConnection(const QString &filePath) : m_name(QStringLiteral("side-%1").arg(++s_count))
+    explicit SideConnection(const QString &filePath)
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
-        db.setDatabaseName(filePath);
-        EXPECT_TRUE(db.open()) << db.lastError().text().toStdString();
+        const auto error = m_db.open(filePath, SqliteConnection::Mode::readWrite);
+        EXPECT_FALSE(error) << error->message.toStdString();
     }
-    ~SideConnection() { QSqlDatabase::removeDatabase(m_name); }
 
     void exec(const QString &sql)
     {
-        QSqlQuery query(QSqlDatabase::database(m_name, false));
-        EXPECT_TRUE(query.exec(sql)) << query.lastError().text().toStdString();
+        const auto error = m_db.exec(sql.toUtf8().constData());
+        EXPECT_FALSE(error) << error->message.toStdString();
     }
 
     // The stored texts by key.
-    QMap<QString, QString> rows()
+    QMap<QString, QString> rows() { return pairs("SELECT key, value FROM prefs"); }
+    // The stored rows of a list: position and text.
+    QMap<QString, QString> records(const QString &list)
     {
-        QMap<QString, QString> result;
-        QSqlQuery query(QSqlDatabase::database(m_name, false));
-        EXPECT_TRUE(query.exec(QStringLiteral("SELECT key, value FROM prefs")));
-        while (query.next())
-            result.insert(query.value(0).toString(), query.value(1).toString());
-        return result;
+        return pairs(QStringLiteral("SELECT position, body FROM records WHERE list = '%1'").arg(list).toUtf8());
     }
 
 private:
-    static inline int s_count = 0;
-    QString m_name;
+    QMap<QString, QString> pairs(const QByteArray &sql)
+    {
+        std::optional<SqliteError> error;
+        SqliteStatement query = m_db.prepare(sql.constData(), &error);
+        QMap<QString, QString> result;
+        while (query.isValid() && query.step())
+            result.insert(query.text(0), query.text(1));
+        EXPECT_FALSE(error || query.error());
+        return result;
+    }
+
+    SqliteConnection m_db;
 };
 
 class MessageCapture
@@ -434,7 +437,8 @@ TEST_P(DamagedFileTest, IsKeptAsideAndAFreshFileIsUsed)
     ASSERT_TRUE(opened.store) << opened.error.toStdString();
     EXPECT_TRUE(opened.error.isEmpty());
 
-    QStringList kept = QDir(folder()).entryList({QStringLiteral("preferences.sqlite.damaged-*")}, QDir::Files);
+    QStringList kept = QDir(folder()).entryList({QLatin1String(SqlitePreferenceStore::FileName) + QStringLiteral(".damaged-*")},
+                                                QDir::Files);
     kept.removeIf([](const QString &name) { return name.endsWith(u"-wal") || name.endsWith(u"-shm"); });
     ASSERT_EQ(kept.size(), 1) << kept.join(QLatin1Char(' ')).toStdString();
     EXPECT_TRUE(opened.warning.contains(QDir::toNativeSeparators(QDir(folder()).filePath(kept.first()))))
@@ -505,6 +509,128 @@ TEST_F(SqlitePreferenceStoreTest, UnreadableRowIsSkippedAndTheRestLoads)
     EXPECT_FALSE(store->value(QStringLiteral("bad.list")));
     EXPECT_FALSE(store->value(QStringLiteral("bad.kind")));
     EXPECT_EQ(messages.lines().filter(QStringLiteral("Preferences: ")).size(), 3);
+}
+
+// The rows of a list as the store reads them back.
+QList<std::pair<qint64, QByteArray>> rowsOf(const PreferenceStore &store, const QString &list)
+{
+    QList<std::pair<qint64, QByteArray>> rows;
+    QString error;
+    EXPECT_TRUE(store.readRows(list, [&](qint64 position, QByteArrayView text) { rows.append({position, text.toByteArray()}); },
+                               &error))
+        << error.toStdString();
+    return rows;
+}
+
+using Rows = QList<std::pair<qint64, QByteArray>>;
+
+TEST_F(SqlitePreferenceStoreTest, RowsSurviveReopeningInPositionOrder)
+{
+    const QString a = QStringLiteral("a.v1"), b = QStringLiteral("b.v1");
+    {
+        auto store = openStore(folder());
+        ASSERT_TRUE(store);
+        PreferenceBatch first;
+        first.setRow(a, 3, R"({"n":3,"text":"₹ \"three\""})");
+        first.setRow(a, 1, "{}");
+        first.setRow(a, 2, R"({"n":2})");
+        first.setRow(b, 1, R"({"b":1})");
+        store->commit(first);
+        PreferenceBatch second;
+        second.setRow(a, 1, R"({"n":1})"); // replaced in place
+        second.removeRow(a, 2);
+        second.setRow(a, 4, R"({"n":4})");
+        second.clearRows(b);
+        second.setRow(b, 7, R"({"b":7})");
+        second.setRowAside(a, 3, QStringLiteral("unreadable"));
+        store->commit(second);
+        EXPECT_TRUE(store->flush());
+    }
+    auto store = openStore(folder());
+    ASSERT_TRUE(store);
+    EXPECT_EQ(rowsOf(*store, a), (Rows{{1, R"({"n":1})"}, {4, R"({"n":4})"}}));
+    EXPECT_EQ(rowsOf(*store, b), (Rows{{7, R"({"b":7})"}}));
+    EXPECT_TRUE(rowsOf(*store, QStringLiteral("none")).isEmpty());
+    const QList<AsideRow> aside = store->rowsSetAside();
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(aside.first().list, a);
+    EXPECT_EQ(aside.first().position, 3);
+    EXPECT_EQ(aside.first().text, QByteArray(R"({"n":3,"text":"₹ \"three\""})"));
+    EXPECT_EQ(aside.first().reason, QStringLiteral("unreadable"));
+}
+
+TEST_F(SqlitePreferenceStoreTest, RowsNotStoredYetAreReadWithTheStoredOnes)
+{
+    const QString list = QStringLiteral("list.v1");
+    auto store = openStore(folder());
+    ASSERT_TRUE(store);
+    PreferenceBatch stored;
+    for (qint64 p = 1; p <= 4; ++p)
+        stored.setRow(list, p, QByteArray::number(p));
+    store->commit(stored);
+    ASSERT_TRUE(store->flush());
+
+    SideConnection side(filePath());
+    side.exec(QStringLiteral("CREATE TRIGGER reject BEFORE INSERT ON records "
+                             "BEGIN SELECT RAISE(ABORT, 'simulated write failure'); END"));
+    PreferenceBatch failing;
+    failing.setRow(list, 2, "two");
+    failing.removeRow(list, 3);
+    failing.setRow(list, 5, "5");
+    failing.setRowAside(list, 4, QStringLiteral("unreadable"));
+    store->commit(failing);
+    EXPECT_FALSE(store->flush());
+    // Nothing of the failed commit is stored, yet reading sees the state after it.
+    EXPECT_EQ(side.records(list).size(), 4);
+    EXPECT_EQ(rowsOf(*store, list), (Rows{{1, "1"}, {2, "two"}, {5, "5"}}));
+
+    PreferenceBatch clearing;
+    clearing.clearRows(list);
+    clearing.setRow(list, 6, "6");
+    store->commit(clearing);
+    EXPECT_FALSE(store->flush());
+    EXPECT_EQ(rowsOf(*store, list), (Rows{{6, "6"}}));
+
+    side.exec(QStringLiteral("DROP TRIGGER reject"));
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(side.records(list), (QMap<QString, QString>{{QStringLiteral("6"), QStringLiteral("6")}}));
+    ASSERT_EQ(store->rowsSetAside().size(), 1);
+    EXPECT_EQ(store->rowsSetAside().first().text, QByteArray("4"));
+}
+
+// Commits that could not be stored are stored together later; a row one of them set and a later
+// one set aside is kept aside with the text it was given, and a row already gone is not.
+TEST_F(SqlitePreferenceStoreTest, ARowSetAsideBeforeItWasStoredKeepsItsText)
+{
+    const QString list = QStringLiteral("list.v1");
+    auto store = openStore(folder());
+    ASSERT_TRUE(store);
+    PreferenceBatch stored;
+    stored.setRow(list, 1, "1");
+    stored.setRow(list, 2, "2");
+    store->commit(stored);
+    ASSERT_TRUE(store->flush());
+
+    SideConnection side(filePath());
+    side.exec(QStringLiteral("CREATE TRIGGER reject BEFORE INSERT ON records "
+                             "BEGIN SELECT RAISE(ABORT, 'simulated write failure'); END"));
+    PreferenceBatch failing;
+    failing.setRow(list, 3, "three");
+    failing.removeRow(list, 2);
+    store->commit(failing);
+    EXPECT_FALSE(store->flush());
+    PreferenceBatch aside;
+    aside.setRowAside(list, 3, QStringLiteral("unreadable"));
+    aside.setRowAside(list, 2, QStringLiteral("gone already"));
+    store->commit(aside);
+    // Merged, the two commits insert no record row any more, so they are stored now.
+    EXPECT_TRUE(store->flush());
+    EXPECT_EQ(side.records(list).size(), 1);
+    EXPECT_EQ(rowsOf(*store, list), (Rows{{1, "1"}}));
+    const QList<AsideRow> kept = store->rowsSetAside();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept.first().position, 3);
+    EXPECT_EQ(kept.first().text, QByteArray("three"));
 }
 
 TEST_F(SqlitePreferenceStoreTest, MissingFolderIsCreatedWithItsParents)

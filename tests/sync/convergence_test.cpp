@@ -60,7 +60,7 @@ public:
         FinanceStore &s = *d.store;
         const QList<Wallet> wallets = s.wallets();
         const QString wallet = wallets.isEmpty() ? QString() : wallets[pick(int(wallets.size()))].id;
-        const QList<Transaction> &txs = s.storedTransactions();
+        const QList<Transaction> txs = s.storedTransactions().toList();
         const Transaction *tx = txs.isEmpty() ? nullptr : &txs[pick(int(txs.size()))];
         switch (pick(12)) {
         case 0:

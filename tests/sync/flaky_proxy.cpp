@@ -35,6 +35,14 @@ void FlakyProxy::serve(QTcpSocket *socket)
     const std::optional<TestHttpPeer::Request> request = TestHttpPeer::takeRequest(socket);
     if (!request)
         return;
+    if (m_gate) {
+        if (const std::optional<int> status = m_gate(request->path, request->body)) {
+            const QByteArray answer = R"({"error":{"code":"refused","message":"Refused on the way."}})";
+            socket->write("HTTP/1.1 " + QByteArray::number(*status) + " X\r\nContent-Type: application/json\r\n"
+                          "Content-Length: " + QByteArray::number(answer.size()) + "\r\n\r\n" + answer);
+            return;
+        }
+    }
     std::uniform_int_distribution<int> percent(0, 99);
     const int copies = percent(m_random) < m_replay ? 2 : 1;
     if (copies == 2)

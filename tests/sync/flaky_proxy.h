@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QTcpServer>
 
+#include <functional>
+#include <optional>
 #include <random>
 
 // Stands between a device and the service: forwards each request, and on a bad day loses the
@@ -19,6 +21,10 @@ public:
     [[nodiscard]] QString baseAddress() const;
     // Chances out of 100 of losing an answer and of sending a request twice.
     void setFaults(int dropPercent, int replayPercent);
+    // Looks at each request first: a status it gives is the answer, and the request never
+    // reaches the service (a refusal by the service's front, or a failure on the way).
+    using Gate = std::function<std::optional<int>(const QByteArray &path, const QByteArray &body)>;
+    void setGate(Gate gate) { m_gate = std::move(gate); }
     [[nodiscard]] int dropped() const { return m_dropped; }
     [[nodiscard]] int replayed() const { return m_replayed; }
 
@@ -28,6 +34,7 @@ private:
                  int copiesLeft);
 
     QString m_target;
+    Gate m_gate;
     QTcpServer m_server;
     QNetworkAccessManager m_network;
     std::mt19937 m_random;

@@ -4,8 +4,10 @@
 #include "server_harness.h"
 #include "sync_device.h"
 #include "await_task.h"
+#include "flaky_proxy.h"
 #include "test_http_peer.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 
 #include <QSignalSpy>
@@ -61,6 +63,59 @@ TEST_F(SyncServiceTest, ChangesTravelBetweenDevicesAcrossPagesWithDeletions)
     auto b = device();
     b->signIn(h.post("/auth/login", {{"email", "two@example.com"}, {"password", "password1"}}).json());
     EXPECT_EQ(b->liveTransactionIds().size(), 1099);
+    EXPECT_EQ(b->liveTransactionIds(), a->liveTransactionIds());
+}
+
+// The service takes at most 500 records and about 2 MiB per request; a push of a larger ledger
+// goes out in pages it accepts, and nothing counts as pushed before the service took it.
+TEST_F(SyncServiceTest, ALargePushGoesOutInPagesAndCountsAsPushedOnlyOnceTheyAreTaken)
+{
+    FlakyProxy proxy(base(), 7);
+    QList<qsizetype> pushed; // records per /sync request
+    int refuseAt = -1;       // the /sync request refused on the way, counted from 0
+    proxy.setGate([&](const QByteArray &path, const QByteArray &body) -> std::optional<int> {
+        if (!path.endsWith("/sync"))
+            return std::nullopt;
+        const QJsonObject request = QJsonDocument::fromJson(body).object();
+        qsizetype records = 0;
+        for (const char *list : {"wallets", "transactions", "budgets", "goals"})
+            records += request[list].toArray().size();
+        pushed.append(records);
+        if (records > 500 || body.size() > 2 * 1024 * 1024)
+            return 413;
+        if (pushed.size() - 1 == refuseAt)
+            return 503;
+        return std::nullopt;
+    });
+    auto a = std::make_unique<SyncDevice>(proxy.baseAddress(), h.clock.now());
+    a->signIn(h.signUp("pages@example.com"));
+    ASSERT_EQ(a->sync.state(), SyncState::idle);
+
+    const QString wallet = a->store->activeWalletId();
+    QList<Transaction> many;
+    for (int i = 0; i < 1234; ++i)
+        many.append(Fixtures::transaction(wallet, 100 + i, a->clock.now()));
+    a->store->addTransactions(many);
+
+    // The third page fails: the two before it reached the service, yet the push as a whole
+    // stays to be done.
+    pushed.clear();
+    refuseAt = 2;
+    a->syncNow();
+    EXPECT_NE(a->sync.state(), SyncState::idle);
+    EXPECT_EQ(pushed, (QList<qsizetype>{500, 500, 234}));
+    EXPECT_TRUE(a->store->hasPendingChanges());
+
+    pushed.clear();
+    refuseAt = -1;
+    a->syncNow();
+    EXPECT_EQ(a->sync.state(), SyncState::idle);
+    EXPECT_EQ(pushed, (QList<qsizetype>{500, 500, 234}));
+    EXPECT_FALSE(a->store->hasPendingChanges());
+
+    auto b = device();
+    b->signIn(h.post("/auth/login", {{"email", "pages@example.com"}, {"password", "password1"}}).json());
+    EXPECT_EQ(b->liveTransactionIds().size(), 1234);
     EXPECT_EQ(b->liveTransactionIds(), a->liveTransactionIds());
 }
 

@@ -77,7 +77,7 @@ void TransactionsModel::rebuildIndex()
     }
     if (m_store) {
         const TransactionView view = m_store->transactions();
-        m_index.rebuild(m_store->storedTransactions(), view);
+        m_index.rebuild(m_store->transactionRecords(), view);
         m_walletHasTransactions = !view.isEmpty();
     } else {
         m_index = TransactionSearchIndex{};

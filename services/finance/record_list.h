@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QList>
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+#include <utility>
+
+// One list of the ledger as the finance store holds it: the records, each with the position
+// of its row in the data file, and what changed since the last commit, so that a commit
+// writes only that.
+//
+// Positions give the list its order: a record added goes after every other, and a changed
+// record keeps its position. The records themselves may be held in another order that suits
+// reading them (see arrange()); listOrder() gives the list order either way.
+template<typename Record>
+class RecordList
+{
+public:
+    // One change to write: the record now at a position, or none when its row goes.
+    struct Change
+    {
+        qint64 position = 0;
+        std::optional<Record> record;
+    };
+    struct Changes
+    {
+        bool cleared = false; // every row went first
+        QList<Change> changes;
+    };
+
+    [[nodiscard]] const QList<Record> &records() const { return m_records; }
+    [[nodiscard]] qsizetype size() const { return m_records.size(); }
+    [[nodiscard]] bool isEmpty() const { return m_records.isEmpty(); }
+    [[nodiscard]] const Record &at(qsizetype i) const { return m_records.at(i); }
+    [[nodiscard]] qint64 positionAt(qsizetype i) const { return m_positions.at(i); }
+    [[nodiscard]] const QList<qint64> &positions() const { return m_positions; }
+    // Indices of the records in list order.
+    [[nodiscard]] const QList<qint32> &listOrder() const { return m_listOrder; }
+    // Whether the records are held in list order.
+    [[nodiscard]] bool inListOrder() const { return !m_arranged; }
+    // How many records were added since the last arrange().
+    [[nodiscard]] qsizetype addedSinceArranged() const { return m_arranged ? m_added : 0; }
+
+    // The records as loaded, in list order, and the greatest position ever given out.
+    void load(QList<Record> records, QList<qint64> positions, qint64 lastPosition)
+    {
+        m_records = std::move(records);
+        m_positions = std::move(positions);
+        m_lastPosition = std::max(lastPosition, m_positions.isEmpty() ? 0 : m_positions.last());
+        m_listOrder.resize(m_records.size());
+        std::iota(m_listOrder.begin(), m_listOrder.end(), 0);
+        m_arranged = false;
+        m_changes = {};
+    }
+
+    // Holds the records in the order `before` gives (ties in list order) from now on; added
+    // records go at the end.
+    template<typename Before>
+    void arrange(Before before)
+    {
+        QList<qint32> order(m_records.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&](qint32 a, qint32 b) {
+            if (before(m_records.at(a), m_records.at(b)))
+                return true;
+            return !before(m_records.at(b), m_records.at(a)) && m_positions.at(a) < m_positions.at(b);
+        });
+        QList<Record> records;
+        records.reserve(m_records.capacity());
+        QList<qint64> positions;
+        positions.reserve(m_records.size());
+        QList<qint32> moved(order.size()); // old index -> new index
+        for (qint32 k = 0; k < qint32(order.size()); ++k) {
+            records.append(std::move(m_records[order.at(k)]));
+            positions.append(m_positions.at(order.at(k)));
+            moved[order.at(k)] = k;
+        }
+        for (qint32 &i : m_listOrder)
+            i = moved.at(i);
+        m_records = std::move(records);
+        m_positions = std::move(positions);
+        m_arranged = true;
+        m_added = 0;
+    }
+
+    void reserve(qsizetype size) { m_records.reserve(size); }
+
+    void append(const Record &r)
+    {
+        m_records.append(r);
+        m_positions.append(++m_lastPosition);
+        m_listOrder.append(qint32(m_records.size() - 1));
+        m_changes.changes.append({m_lastPosition, r});
+        ++m_added;
+    }
+
+    void replace(qsizetype i, const Record &r)
+    {
+        m_records[i] = r;
+        m_changes.changes.append({m_positions.at(i), r});
+    }
+
+    // Removes the records that `drop` picks; returns how many.
+    template<typename Drop>
+    qsizetype removeIf(Drop drop)
+    {
+        QList<qint32> moved(m_records.size(), -1); // old index -> new index, -1 when removed
+        qint32 kept = 0;
+        for (qint32 i = 0; i < qint32(m_records.size()); ++i) {
+            if (drop(m_records.at(i))) {
+                m_changes.changes.append({m_positions.at(i), std::nullopt});
+                continue;
+            }
+            moved[i] = kept;
+            if (kept != i) {
+                m_records[kept] = std::move(m_records[i]);
+                m_positions[kept] = m_positions.at(i);
+            }
+            ++kept;
+        }
+        const qsizetype removed = m_records.size() - kept;
+        if (removed == 0)
+            return 0;
+        m_records.resize(kept);
+        m_positions.resize(kept);
+        QList<qint32> order;
+        order.reserve(kept);
+        for (qint32 i : std::as_const(m_listOrder)) {
+            if (moved.at(i) >= 0)
+                order.append(moved.at(i));
+        }
+        m_listOrder = std::move(order);
+        return removed;
+    }
+
+    // Replaces the whole list, in the given order.
+    void reset(const QList<Record> &records)
+    {
+        m_records.clear();
+        m_positions.clear();
+        m_listOrder.clear();
+        m_arranged = false;
+        m_changes = {true, {}};
+        m_records.reserve(records.size());
+        for (const Record &r : records)
+            append(r);
+    }
+
+    // What changed since the last call.
+    [[nodiscard]] Changes takeChanges() { return std::exchange(m_changes, Changes{}); }
+
+private:
+    QList<Record> m_records;
+    QList<qint64> m_positions;
+    QList<qint32> m_listOrder;
+    qint64 m_lastPosition = 0;
+    qsizetype m_added = 0;
+    bool m_arranged = false;
+    Changes m_changes;
+};
