@@ -39,6 +39,11 @@ QtObject {
         return sheet
     }
 
+    // Pushes the savings goals page.
+    function openGoals() {
+        return push(Qt.resolvedUrl("../../features/goals/GoalsPage.qml"))
+    }
+
     // Leaves every pushed page; the gate then shows what the session calls for.
     function backToRoot() {
         if (stack)
