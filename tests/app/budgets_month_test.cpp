@@ -178,7 +178,7 @@ TEST_F(BudgetDialogTest, StartsFromTheBudgetInForce)
     budget(QStringLiteral("food"), 150000);
     budget(QStringLiteral("food"), 80000, QStringLiteral("2025-03"));
     form.start(QStringLiteral("food"), QDate(2025, 3, 10));
-    EXPECT_EQ(form.title(), QStringLiteral("Food budget"));
+    EXPECT_EQ(form.title(), QStringLiteral("Food & dining budget"));
     EXPECT_EQ(form.amountText(), QStringLiteral("800.00"));
     EXPECT_TRUE(form.monthOnly());
     EXPECT_EQ(form.monthOnlyLabel(), QStringLiteral("Only Mar 2025"));

@@ -18,7 +18,7 @@ namespace {
 
 using Fixtures::local;
 
-const QString kSection = QStringLiteral("shell/sections/BudgetsSection.qml");
+const QUrl kHost = QUrl::fromLocalFile(QStringLiteral(KOVANI_APP_TEST_QML_DIR "/BudgetsHost.qml"));
 
 // The Budgets section alone, on 15 March 2025, over a wallet with some March spending.
 class BudgetsPageTest : public ::testing::Test
@@ -53,9 +53,9 @@ protected:
     QQuickItem *open(QSize size = {1240, 820})
     {
         rig.resize(size);
-        QQuickItem *page = rig.load(kSection);
+        QQuickItem *host = rig.loadUrl(kHost);
         rig.settle(600);
-        return page;
+        return host ? rig.find(QStringLiteral("budgetsSection")) : nullptr;
     }
 
     // Light and dark at the two widths the app is used at most.
@@ -79,7 +79,6 @@ TEST_F(BudgetsPageTest, EveryStateOfTheMonth)
 {
     QQuickItem *page = open();
     ASSERT_TRUE(page);
-    page->setObjectName(QStringLiteral("budgetsSection"));
     EXPECT_TRUE(rig.showsText(QStringLiteral("Set a total monthly budget")));
     EXPECT_FALSE(rig.find(QStringLiteral("budgetedSoFarCard")));
     shots(QStringLiteral("empty"));
@@ -136,7 +135,6 @@ TEST_F(BudgetsPageTest, DialogSavesRefusesAndClosesOnEscape)
     budget("food", 700000);
     QQuickItem *page = open();
     ASSERT_TRUE(page);
-    page->setObjectName(QStringLiteral("budgetsSection"));
 
     // A category over what the total leaves: refused with the rule's words, the dialog stays.
     rig.click(rig.find(QStringLiteral("budgetCard_transport")));
@@ -188,7 +186,6 @@ TEST_F(BudgetsPageTest, CardsTakeTheKeyboard)
 {
     QQuickItem *page = open();
     ASSERT_TRUE(page);
-    page->setObjectName(QStringLiteral("budgetsSection"));
     QQuickItem *food = rig.find(QStringLiteral("budgetCard_food"));
     ASSERT_TRUE(food);
     rig.reveal(food);

@@ -182,10 +182,12 @@ TEST_F(GoalFormsTest, RowsAndTotalsFollowTheGoals)
     EXPECT_EQ(last.value(QStringLiteral("status")).toString(), QStringLiteral("Reached. Well done!"));
     for (const QVariant &row : goals.rows()) {
         const QVariantMap r = row.toMap();
-        if (r.value(QStringLiteral("name")) == QStringLiteral("Third"))
+        if (r.value(QStringLiteral("name")) == QStringLiteral("Third")) {
             EXPECT_EQ(r.value(QStringLiteral("percent")).toString(), QStringLiteral("33%"));
-        if (r.value(QStringLiteral("name")) == QStringLiteral("Empty"))
+        }
+        if (r.value(QStringLiteral("name")) == QStringLiteral("Empty")) {
             EXPECT_FALSE(r.value(QStringLiteral("canTakeOut")).toBool());
+        }
     }
 }
 

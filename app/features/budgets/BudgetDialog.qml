@@ -62,7 +62,10 @@ Dialog {
             monthOnly: form.monthOnly
             monthOnlyLabel: form.monthOnlyLabel
             Layout.fillWidth: true
-            onPicked: monthOnly => form.monthOnly = monthOnly
+            onPicked: monthOnly => {
+                form.monthOnly = monthOnly
+                amountField.field.forceActiveFocus()
+            }
         }
 
         PrefixedField {

@@ -36,8 +36,7 @@ SurfaceCard {
                 font.family: Theme.displayFont
                 font.pixelSize: 30
                 font.weight: Font.Bold
-                Layout.maximumWidth: implicitWidth
-                Layout.fillWidth: true
+                Layout.maximumWidth: parent.width - 110
             }
 
             Text {

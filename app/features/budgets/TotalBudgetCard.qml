@@ -107,8 +107,7 @@ SurfaceCard {
                 font.family: Theme.displayFont
                 font.pixelSize: 30
                 font.weight: Font.Bold
-                Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
+                Layout.maximumWidth: parent.width - 110
             }
 
             Text {

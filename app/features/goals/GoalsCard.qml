@@ -75,6 +75,8 @@ ColumnLayout {
                 iconName: "add"
                 fill: Theme.secondaryContainer
                 ink: Theme.onSecondaryContainer
+                leftPadding: 18
+                rightPadding: 22
                 focusPolicy: Qt.StrongFocus
                 onClicked: sheets.openNew()
             }
