@@ -31,6 +31,11 @@ void GoalMoneyForm::componentComplete()
     setStore(LedgerLink::of(this));
 }
 
+void GoalMoneyForm::setToasts(ToastCenter *toasts)
+{
+    m_toasts = toasts;
+}
+
 void GoalMoneyForm::setStore(FinanceStore *store)
 {
     m_store = store;

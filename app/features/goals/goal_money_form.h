@@ -35,7 +35,7 @@ public:
 
     // Services for a form made in C++; one made by QML takes them from the app's context.
     void setStore(FinanceStore *store);
-    void setToasts(ToastCenter *toasts) { m_toasts = toasts; }
+    void setToasts(ToastCenter *toasts);
 
     Q_INVOKABLE void start(const QString &goalId, bool takeOut);
     // Checks and applies; true when the sheet may close. Reaching the target says so in a toast.

@@ -34,6 +34,11 @@ void GoalsModel::componentComplete()
     setStore(LedgerLink::of(this));
 }
 
+void GoalsModel::setToasts(ToastCenter *toasts)
+{
+    m_toasts = toasts;
+}
+
 void GoalsModel::setStore(FinanceStore *store)
 {
     LedgerLink::follow(m_store, store, this, [this] { rebuild(); });

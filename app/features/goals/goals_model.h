@@ -38,7 +38,7 @@ public:
 
     // Services for a model made in C++; one made by QML takes them from the app's context.
     void setStore(FinanceStore *store);
-    void setToasts(ToastCenter *toasts) { m_toasts = toasts; }
+    void setToasts(ToastCenter *toasts);
 
     [[nodiscard]] QVariantList rows() const { return m_rows; }
     [[nodiscard]] int count() const { return int(m_rows.size()); }
