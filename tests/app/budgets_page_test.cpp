@@ -63,6 +63,8 @@ protected:
     {
         for (const QSize size : {QSize(1240, 820), QSize(800, 820)}) {
             rig.resize(size);
+            // Away from the buttons, so that no tooltip of the last click shows.
+            QTest::mouseMove(&rig.window, QPoint(size.width() / 2, size.height() - 4));
             rig.settle(600);
             rig.shotThemes(QStringLiteral("budgets-%1-%2").arg(name).arg(size.width()));
         }
