@@ -18,7 +18,8 @@ PACKAGES=(
   qt6-declarative-dev qt6-declarative-dev-tools
   qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-layouts
   qml6-module-qtquick-templates qml6-module-qtquick-window qml6-module-qtquick-shapes
-  qml6-module-qtquick-dialogs qml6-module-qtqml qml6-module-qtqml-workerscript
+  qml6-module-qtquick-dialogs qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtcore
+  dbus-daemon binutils-mingw-w64-x86-64
 )
 
 missing=()

@@ -10,6 +10,14 @@ build_dir=${BUILD_DIR:-build}
 
 cmake --build "$build_dir" -j "${JOBS:-2}" --target kovani kovani-server
 
+# The polkit action behind "Lock Kovani" and biometric sign-in asks the user for their own
+# password; polkit reads actions only from the system folder, which needs root.
+if [ "$(id -u)" = 0 ] && [ -d /usr/share/polkit-1/actions ]; then
+  for policy in "$build_dir"/packaging/*.policy; do
+    [ -f "$policy" ] && install -m 0644 "$policy" /usr/share/polkit-1/actions/
+  done
+fi
+
 server_pid=""
 stop_server() {
   if [ -n "$server_pid" ]; then

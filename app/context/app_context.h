@@ -18,6 +18,7 @@ class AppServices;
 class AppTheme;
 class QQmlEngine;
 class Receipts;
+class Reminders;
 
 // Everything a screen reaches through the `App` singleton: the services, the session, sync,
 // the lock, the ledger's coarse state and clock, toasts, links and the build's settings.
@@ -62,6 +63,9 @@ public:
     // The receipt photos; none when the data folder has no room for them (self-test, tests).
     [[nodiscard]] Receipts *receipts() const { return m_receipts; }
     void setReceipts(Receipts *receipts) { m_receipts = receipts; }
+    // The daily reminder; none where the program keeps no settings (self-test, most tests).
+    [[nodiscard]] Reminders *reminders() const { return m_reminders; }
+    void setReminders(Reminders *reminders) { m_reminders = reminders; }
 
     // Local "now" by the ledger's clock, for what QML resolves against it (a period's dates).
     [[nodiscard]] Q_INVOKABLE QDateTime now() const;
@@ -86,4 +90,5 @@ private:
     BuildSettings *m_build;
     QStringList m_arguments;
     Receipts *m_receipts = nullptr;
+    Reminders *m_reminders = nullptr;
 };

@@ -3,11 +3,14 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Kovani
 
-// A secondary action: outlined in the theme's outline colour.
+// A secondary action: outlined in the theme's outline colour, or in `ink` when it is set
+// (a destructive action outlined in the expense colour).
 Button {
     id: root
 
     property string iconName
+    property color ink: Theme.primary
+    property bool inkOutline: false
 
     implicitHeight: 48
     font.family: Theme.bodyFont
@@ -29,14 +32,14 @@ Button {
                 visible: root.iconName !== ""
                 name: root.iconName
                 size: 20
-                color: Theme.primary
+                color: root.ink
                 anchors.verticalCenter: parent.verticalCenter
             }
 
             Text {
                 text: root.text
                 font: root.font
-                color: root.enabled ? Theme.primary : Theme.onSurfaceVariant
+                color: root.enabled ? root.ink : Theme.onSurfaceVariant
                 anchors.verticalCenter: parent.verticalCenter
             }
         }
@@ -44,8 +47,8 @@ Button {
 
     background: Rectangle {
         radius: 14
-        color: root.hovered ? Qt.rgba(Theme.primary.r, Theme.primary.g, Theme.primary.b, 0.06) : "transparent"
-        border.color: Theme.outline
+        color: root.hovered ? Qt.rgba(root.ink.r, root.ink.g, root.ink.b, 0.06) : "transparent"
+        border.color: root.inkOutline ? root.ink : Theme.outline
         border.width: 1
     }
 }

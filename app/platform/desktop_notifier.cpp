@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop_notifier.h"
 
-#include <QDateTime>
+#include "time/clock.h"
+
 #include <QVariantMap>
 
+#include <algorithm>
 #include <limits>
 
 #ifdef KOVANI_HAS_DBUS
@@ -13,18 +15,43 @@
 #endif
 
 namespace {
+
 constexpr auto kService = "org.freedesktop.Notifications";
 constexpr auto kPath = "/org/freedesktop/Notifications";
+// The longest single wait: a suspended machine or a clock that was set is noticed this soon.
+constexpr qint64 kLongestWaitMs = 60'000;
+
+const Clock &systemClock()
+{
+    static const SystemClock clock;
+    return clock;
+}
+
+#ifdef KOVANI_HAS_DBUS
+QDBusConnection busAt(const QString &address)
+{
+    if (address.isEmpty())
+        return QDBusConnection::sessionBus();
+    return QDBusConnection::connectToBus(address, QStringLiteral("kovani-notifications"));
+}
+#endif
+
 } // namespace
 
-DesktopNotifier::DesktopNotifier(QObject *parent) : QObject(parent) {}
+DesktopNotifier::DesktopNotifier(const Clock *clock, QString busAddress, QObject *parent)
+    : QObject(parent), m_clock(clock ? clock : &systemClock()), m_busAddress(std::move(busAddress))
+{
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::CoarseTimer);
+    connect(&m_timer, &QTimer::timeout, this, &DesktopNotifier::showDue);
+}
 
 DesktopNotifier::~DesktopNotifier() = default;
 
 bool DesktopNotifier::initialise(QString *error)
 {
 #ifdef KOVANI_HAS_DBUS
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusConnection bus = busAt(m_busAddress);
     if (bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(QLatin1String(kService)))
         return true;
 #endif
@@ -35,27 +62,47 @@ bool DesktopNotifier::initialise(QString *error)
 
 void DesktopNotifier::cancel(int id)
 {
-    m_timers.remove(id);
+    if (m_pending.remove(id))
+        arm();
 }
 
 bool DesktopNotifier::schedule(int id, Instant at, const QString &title, const QString &body, QString *error)
 {
-    const qint64 delay = std::max<qint64>(0, at.milliseconds() - QDateTime::currentMSecsSinceEpoch());
-    if (delay > std::numeric_limits<int>::max()) {
+    // Reminders look two weeks ahead; anything past what a timer can count is a mistake.
+    if (at.milliseconds() - m_clock->now().milliseconds() > std::numeric_limits<int>::max()) {
         if (error)
             *error = QStringLiteral("too far ahead");
         return false;
     }
-    auto timer = std::make_shared<QTimer>();
-    timer->setSingleShot(true);
-    timer->setTimerType(Qt::VeryCoarseTimer);
-    connect(timer.get(), &QTimer::timeout, this, [this, id, title, body] {
-        show(title, body);
-        m_timers.remove(id);
-    });
-    timer->start(static_cast<int>(delay));
-    m_timers.insert(id, std::move(timer));
+    m_pending.insert(id, {at, title, body});
+    arm();
     return true;
+}
+
+void DesktopNotifier::showDue()
+{
+    const qint64 now = m_clock->now().milliseconds();
+    for (auto it = m_pending.begin(); it != m_pending.end();) {
+        if (it->at.milliseconds() <= now) {
+            show(it->title, it->body);
+            it = m_pending.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    arm();
+}
+
+void DesktopNotifier::arm()
+{
+    if (m_pending.isEmpty()) {
+        m_timer.stop();
+        return;
+    }
+    const auto soonest = std::min_element(m_pending.cbegin(), m_pending.cend(),
+                                          [](const Pending &a, const Pending &b) { return a.at < b.at; });
+    const qint64 wait = std::clamp<qint64>(soonest->at.milliseconds() - m_clock->now().milliseconds(), 0, kLongestWaitMs);
+    m_timer.start(static_cast<int>(wait));
 }
 
 void DesktopNotifier::show(const QString &title, const QString &body)
@@ -65,7 +112,7 @@ void DesktopNotifier::show(const QString &title, const QString &body)
                                                        QLatin1String(kService), QStringLiteral("Notify"));
     call << QStringLiteral("Kovani") << 0u << QStringLiteral("kovani") << title << body << QStringList()
          << QVariantMap() << -1;
-    QDBusConnection::sessionBus().call(call, QDBus::NoBlock);
+    busAt(m_busAddress).call(call, QDBus::NoBlock);
 #else
     Q_UNUSED(title);
     Q_UNUSED(body);

@@ -3,31 +3,48 @@
 
 #include "reminders/notifier.h"
 
-#include <QHash>
+#include <QMap>
 #include <QObject>
+#include <QString>
 #include <QTimer>
 
-#include <memory>
+class Clock;
 
 // Desktop notifications through the freedesktop notification service on the session bus. The
-// service shows a notification at once, so each one waits in a timer of ours until its moment;
-// notifications therefore appear only while the program runs.
+// service shows a notification at once, so each one waits here until its moment; notifications
+// therefore appear only while the program runs. The wait is measured on `clock` and looked at
+// again at least once a minute, so a machine that slept or a clock that was set still shows a
+// notification close to its moment rather than a timer's length later.
 class DesktopNotifier final : public QObject, public Notifier
 {
     Q_OBJECT
 
 public:
-    explicit DesktopNotifier(QObject *parent = nullptr);
+    // `clock` null: the system's; `busAddress` empty: the user's session bus.
+    explicit DesktopNotifier(const Clock *clock = nullptr, QString busAddress = {}, QObject *parent = nullptr);
     ~DesktopNotifier() override;
 
     bool initialise(QString *error = nullptr) override;
     void cancel(int id) override;
     bool schedule(int id, Instant at, const QString &title, const QString &body, QString *error = nullptr) override;
 
-    [[nodiscard]] int pending() const { return static_cast<int>(m_timers.size()); }
+    [[nodiscard]] int pending() const { return static_cast<int>(m_pending.size()); }
+    // Shows every notification whose moment has come by the clock, then waits for the next.
+    void showDue();
 
 private:
+    struct Pending
+    {
+        Instant at;
+        QString title;
+        QString body;
+    };
+
+    void arm();
     void show(const QString &title, const QString &body);
 
-    QHash<int, std::shared_ptr<QTimer>> m_timers;
+    const Clock *m_clock;
+    QString m_busAddress;
+    QMap<int, Pending> m_pending;
+    QTimer m_timer;
 };

@@ -120,6 +120,7 @@ std::unique_ptr<KovaniApp> KovaniApp::start(QQuickWindow &window, const Options 
     parts->appearance = std::make_unique<PlatformAppearance>(&parts->theme);
     parts->context = std::make_unique<AppContext>(*parts->services, *parts->lock, parts->theme, options.arguments);
     parts->context->setReceipts(parts->receipts.get());
+    parts->context->setReminders(parts->reminders.get());
 
     std::unique_ptr<KovaniApp> app(new KovaniApp(std::move(parts)));
     if (!app->loadRoot(window, error))

@@ -71,6 +71,18 @@ SaveDialog::FileType fileType(ExportFormat format)
 
 } // namespace
 
+QList<Transaction> exportableTransactions(const FinanceStore &store, const PeriodSelection &selection,
+                                          const QDateTime &now)
+{
+    const PeriodRange range = selection.range(now);
+    QList<Transaction> transactions;
+    for (const Transaction &t : store.transactions()) {
+        if (range.contains(t.occurredAt))
+            transactions.append(t);
+    }
+    return transactions;
+}
+
 QCoro::Task<ExportOutcome> exportTransactions(ExportContext context, ExportFormat format, PeriodSelection selection,
                                               const FinanceStore &store)
 {
@@ -85,11 +97,7 @@ QCoro::Task<ExportOutcome> exportTransactions(ExportContext context, ExportForma
     const QDateTime now = store.clock().now().toLocal();
     const PeriodRange range = selection.range(now);
     // A copy: the ledger may change while the dialog is open.
-    QList<Transaction> transactions;
-    for (const Transaction &t : store.transactions()) {
-        if (range.contains(t.occurredAt))
-            transactions.append(t);
-    }
+    const QList<Transaction> transactions = exportableTransactions(store, selection, now);
     outcome.count = transactions.size();
     if (transactions.isEmpty()) {
         outcome.status = ExportOutcome::Status::nothingToExport;

@@ -4,6 +4,10 @@
 #include "analytics/period_selection.h"
 #include "export/export_format.h"
 
+#include "records/transaction.h"
+
+#include <QDateTime>
+#include <QList>
 #include <QString>
 
 #include <qcorotask.h>
@@ -31,6 +35,10 @@ struct ExportOutcome
     qsizetype count = 0; // transactions in the period
     QString problem;   // why it failed, for diagnostics; the user sees the fixed message
 };
+
+// The active wallet's live transactions that `selection` covers at `now`, as exported.
+[[nodiscard]] QList<Transaction> exportableTransactions(const FinanceStore &store, const PeriodSelection &selection,
+                                                        const QDateTime &now);
 
 // Exports the active wallet's transactions of `selection` in `format`: builds the file,
 // asks where to save it, writes it whole (a failed write leaves any earlier file as it

@@ -77,6 +77,13 @@ void Reminders::storeTime()
     m_prefs->commit(std::move(batch));
 }
 
+bool Reminders::canNotify()
+{
+    QString error;
+    m_notifierReady = m_notifier && m_notifier->initialise(&error);
+    return m_notifierReady;
+}
+
 bool Reminders::setEnabled(bool on, const FinanceStore &store)
 {
     if (on) {

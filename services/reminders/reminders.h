@@ -42,6 +42,8 @@ public:
     // What the current notifications were scheduled for; none when they need scheduling again.
     [[nodiscard]] std::optional<QString> lastSignature() const { return m_lastSignature; }
 
+    // Whether the platform's notification service answers now; asks it again each time.
+    [[nodiscard]] bool canNotify();
     // Turning on first asks for permission to notify; when that is refused, gives false
     // and changes nothing.
     bool setEnabled(bool on, const FinanceStore &store);

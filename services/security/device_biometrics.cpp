@@ -14,6 +14,6 @@ std::unique_ptr<DeviceBiometrics> DeviceBiometrics::platformDefault()
 #ifdef Q_OS_WIN
     return std::make_unique<WindowsHelloBiometrics>();
 #else
-    return std::make_unique<PolkitBiometrics>();
+    return std::make_unique<PolkitBiometrics>(QStringLiteral(KOVANI_POLKIT_ACTION));
 #endif
 }

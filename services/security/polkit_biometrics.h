@@ -12,9 +12,9 @@ class PolkitBiometrics final : public DeviceBiometrics
 public:
     static constexpr int kProbeTimeoutMs = 5000;
 
-    // `program` is the pkcheck to run; empty looks it up on the PATH.
-    explicit PolkitBiometrics(QString actionId = QStringLiteral("org.freedesktop.policykit.exec"),
-                              QString program = {});
+    // `actionId` is an action that asks the user for their own password (auth_self), never an
+    // administrator's; `program` is the pkcheck to run, empty looks it up on the PATH.
+    explicit PolkitBiometrics(QString actionId, QString program = {});
 
     QCoro::Task<bool> isAvailable() override;
     QCoro::Task<bool> authenticate(QString reason) override;

@@ -3,6 +3,8 @@
 #include "security/polkit_biometrics.h"
 
 #include <QFile>
+#include <QMap>
+#include <QXmlStreamReader>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -75,4 +77,30 @@ TEST(PolkitBiometrics, MissingPkcheckIsUnavailable)
     PolkitBiometrics polkit(QStringLiteral("org.example.unlock"), QStringLiteral("/nonexistent/pkcheck"));
     EXPECT_FALSE(awaitTask(polkit.isAvailable()));
     EXPECT_FALSE(awaitTask(polkit.authenticate(QStringLiteral("Unlock Kovani"))));
+}
+
+// The action we ship asks for the user's own password (or fingerprint) in every kind of
+// session, never for an administrator's, and carries the id the app asks about.
+TEST(PolkitBiometrics, ShippedActionAsksTheUserThemself)
+{
+    QFile file(QStringLiteral(KOVANI_POLKIT_POLICY));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << KOVANI_POLKIT_POLICY;
+    QXmlStreamReader xml(&file);
+    QStringList ids;
+    QMap<QString, QString> defaults;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString name = xml.name().toString();
+        if (name == QStringLiteral("action"))
+            ids << xml.attributes().value(QStringLiteral("id")).toString();
+        else if (name.startsWith(QStringLiteral("allow_")))
+            defaults.insert(name, xml.readElementText());
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(ids, QStringList{QStringLiteral(KOVANI_POLKIT_ACTION)});
+    EXPECT_EQ(defaults.keys(), (QStringList{QStringLiteral("allow_active"), QStringLiteral("allow_any"),
+                                            QStringLiteral("allow_inactive")}));
+    for (const QString &value : defaults)
+        EXPECT_EQ(value, QStringLiteral("auth_self"));
 }

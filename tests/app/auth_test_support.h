@@ -2,7 +2,7 @@
 #pragma once
 
 #include "account/account_keys.h"
-#include "features/auth/auth_form.h"
+#include "context/auth_form.h"
 #include "security/memory_secret_store.h"
 #include "server_harness.h"
 

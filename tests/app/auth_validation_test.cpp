@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "features/auth/auth_validation.h"
+#include "context/auth_validation.h"
 
 #include <gtest/gtest.h>
 

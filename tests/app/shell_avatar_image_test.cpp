@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/avatar_image.h"
+#include "controls/avatar_image.h"
 
 #include <QImage>
 #include <QPainter>

@@ -10,6 +10,8 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,7 +56,10 @@ UiRig::UiRig(QSize size, const QString &apiBase) : clock(Instant::parse(u"2026-1
     lock = std::make_unique<AppLockGate>(auth.get(), &clock);
     theme.setReduceMotion(true);
     theme.setMode(AppTheme::Light);
+    reminders = std::make_unique<Reminders>(&prefs, &notifier, &clock);
+    reminders->init();
     context = std::make_unique<AppContext>(*services, *lock, theme, QStringList());
+    context->setReminders(reminders.get());
     engine = std::make_unique<QQmlEngine>();
     engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     context->installInto(*engine);
@@ -189,6 +194,22 @@ QQuickItem *UiRig::findText(const QString &text) const
 QQuickItem *UiRig::find(const QString &objectName) const
 {
     return findItem(window.contentItem(), [&](QQuickItem *item) { return item->objectName() == objectName; });
+}
+
+QObject *UiRig::findObject(const QString &objectName) const
+{
+    // Popups and view models are QObject children of the item they are declared in; items
+    // are found through the visual tree.
+    const std::function<QObject *(QQuickItem *)> search = [&](QQuickItem *item) -> QObject * {
+        if (QObject *found = item->findChild<QObject *>(objectName))
+            return found;
+        for (QQuickItem *child : item->childItems()) {
+            if (QObject *found = search(child))
+                return found;
+        }
+        return nullptr;
+    };
+    return search(window.contentItem());
 }
 
 QObject *UiRig::singleton(const QString &name)

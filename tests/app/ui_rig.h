@@ -6,8 +6,10 @@
 #include "app_services/app_services.h"
 #include "context/app_context.h"
 #include "fake_biometrics.h"
+#include "fake_notifier.h"
 #include "finance/finance_store.h"
 #include "persistence/memory_preference_store.h"
+#include "reminders/reminders.h"
 #include "security/app_lock_gate.h"
 #include "security/memory_secret_store.h"
 #include "sync/sync_service.h"
@@ -59,6 +61,9 @@ public:
     [[nodiscard]] QQuickItem *findText(const QString &text) const;
     // The first visible item with this objectName, or null.
     [[nodiscard]] QQuickItem *find(const QString &objectName) const;
+    // Any object with this objectName under the window, visible or not, items or not (a popup,
+    // a view model), or null.
+    [[nodiscard]] QObject *findObject(const QString &objectName) const;
     // A singleton of the app module by name ("Nav"), including those written in QML.
     QObject *singleton(const QString &name);
     // Scrolls every list or page around the item so that it lies inside the window.
@@ -83,6 +88,8 @@ public:
     std::unique_ptr<SyncService> sync;
     std::unique_ptr<AppServices> services;
     std::unique_ptr<AppLockGate> lock;
+    FakeNotifier notifier;
+    std::unique_ptr<Reminders> reminders;
     AppTheme theme;
     std::unique_ptr<AppContext> context;
     std::unique_ptr<QQmlEngine> engine;

@@ -2,7 +2,7 @@
 #include "forgot_password_form.h"
 
 #include "account/auth_store.h"
-#include "auth_validation.h"
+#include "context/auth_validation.h"
 
 ForgotPasswordForm::ForgotPasswordForm(QObject *parent)
     : AuthForm(parent), m_email(new FormField(this)), m_code(new FormField(this)), m_newPassword(new FormField(this))

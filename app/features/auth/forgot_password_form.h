@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "auth_form.h"
-#include "form_field.h"
+#include "context/auth_form.h"
+#include "context/form_field.h"
 
 // Resetting a forgotten password in three steps: the address a code goes to, the code with the
 // new password, and the confirmation that it changed.

@@ -2,7 +2,7 @@
 #include "login_form.h"
 
 #include "account/auth_store.h"
-#include "auth_validation.h"
+#include "context/auth_validation.h"
 #include "context/account_session.h"
 
 LoginForm::LoginForm(QObject *parent)

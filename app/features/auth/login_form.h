@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "auth_form.h"
-#include "form_field.h"
+#include "context/auth_form.h"
+#include "context/form_field.h"
 
 // The sign-in screen: e-mail and password, or the stored credentials behind the operating
 // system's verification when biometric sign-in is on and the device can do it.

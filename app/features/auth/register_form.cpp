@@ -2,7 +2,7 @@
 #include "register_form.h"
 
 #include "account/auth_store.h"
-#include "auth_validation.h"
+#include "context/auth_validation.h"
 
 RegisterForm::RegisterForm(QObject *parent)
     : AuthForm(parent), m_name(new FormField(this)), m_email(new FormField(this)), m_password(new FormField(this)),

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "auth_form.h"
-#include "form_field.h"
+#include "context/auth_form.h"
+#include "context/form_field.h"
 
 // Creating an account: name, e-mail and a password typed twice.
 class RegisterForm : public AuthForm

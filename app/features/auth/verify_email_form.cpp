@@ -2,7 +2,7 @@
 #include "verify_email_form.h"
 
 #include "account/auth_store.h"
-#include "auth_validation.h"
+#include "context/auth_validation.h"
 
 VerifyEmailForm::VerifyEmailForm(QObject *parent) : AuthForm(parent), m_code(new FormField(this))
 {

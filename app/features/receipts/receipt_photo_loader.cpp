@@ -2,11 +2,11 @@
 #include "receipt_photo_loader.h"
 
 #include "context/app_context.h"
+#include "context/picture_reader.h"
 #include "controls/toast_center.h"
 
 #include <QBuffer>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
 #include <QQmlEngine>
@@ -36,19 +36,9 @@ QByteArray ReceiptPhotoLoader::load(const QUrl &file)
 
 std::optional<QByteArray> ReceiptPhotoLoader::encode(const QString &path)
 {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    // Decoding straight to the smaller size keeps a huge photo from taking huge memory.
-    const QSize size = reader.size();
-    if (size.isValid() && (size.width() > kMaxSide || size.height() > kMaxSide))
-        reader.setScaledSize(size.scaled(kMaxSide, kMaxSide, Qt::KeepAspectRatio));
-    QImage image = reader.read();
+    QImage image = readUprightPicture(path, kMaxSide);
     if (image.isNull())
         return std::nullopt;
-    // Rotation by the photo's orientation happens after scaling, and some formats ignore the
-    // scaled size, so check the result too.
-    if (image.width() > kMaxSide || image.height() > kMaxSide)
-        image = image.scaled(kMaxSide, kMaxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (image.hasAlphaChannel()) {
         // JPEG has no transparency: put see-through parts on white, as on paper.
         QImage flat(image.size(), QImage::Format_RGB32);

@@ -3,9 +3,13 @@ import QtQuick
 import QtQuick.Layouts
 import Kovani
 
-// Who is signed in: the photo (or initials), the name and the e-mail address.
+// Who is signed in: the photo (or initials) with a camera badge that changes it, the name and
+// the e-mail address, and a pencil that edits the name.
 Rectangle {
     id: root
+
+    signal changePhoto
+    signal editName
 
     implicitHeight: 96
     radius: 20
@@ -16,31 +20,30 @@ Rectangle {
         anchors { fill: parent; margins: 18 }
         spacing: 16
 
-        Rectangle {
-            width: 60
-            height: 60
-            radius: 30
-            clip: true
-            gradient: Gradient {
-                GradientStop { position: 0; color: Theme.brand }
-                GradientStop { position: 1; color: Theme.brandDeep }
+        Item {
+            implicitWidth: 64
+            implicitHeight: 60
+
+            UserAvatar {
+                radius: 30
             }
 
-            Text {
-                anchors.centerIn: parent
-                visible: App.session.avatarSource === ""
-                text: App.session.initials
-                color: "white"
-                font.family: Theme.displayFont
-                font.pixelSize: 22
-                font.weight: Font.Bold
-            }
-
-            Image {
-                anchors.fill: parent
-                visible: App.session.avatarSource !== ""
-                source: App.session.avatarSource
-                fillMode: Image.PreserveAspectCrop
+            RoundIconButton {
+                objectName: "changePhotoButton"
+                width: 28
+                height: 28
+                anchors { right: parent.right; bottom: parent.bottom; rightMargin: -2; bottomMargin: -4 }
+                iconName: "photo_camera"
+                iconSize: 16
+                ink: Theme.onPrimary
+                tooltip: "Change profile photo"
+                background: Rectangle {
+                    radius: 14
+                    color: Theme.primary
+                    border.color: Theme.surface
+                    border.width: 2
+                }
+                onClicked: root.changePhoto()
             }
         }
 
@@ -65,6 +68,13 @@ Rectangle {
                 elide: Text.ElideRight
                 Layout.fillWidth: true
             }
+        }
+
+        RoundIconButton {
+            objectName: "editNameButton"
+            iconName: "edit"
+            tooltip: "Edit name"
+            onClicked: root.editName()
         }
     }
 }

@@ -4,8 +4,9 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Kovani
 
-// "Account & settings": who is signed in, sync, the theme, help and signing out. Two columns
-// from 1100 px, one column of at most 640 px below.
+// "Account & settings": the account (name, photo, password, sign-out, deletion), sync, wallets,
+// the theme, help, and the biometric protections. Two columns from 1100 px, one column of at
+// most 640 px below.
 Item {
     id: root
 
@@ -25,6 +26,39 @@ Item {
         onClosed: if (!forced) App.toasts.show("Still signed in. Try again when you’re online.", ToastCenter.Warning)
     }
 
+    NameDialog {
+        id: nameDialog
+    }
+
+    PasswordChangeDialog {
+        id: passwordDialog
+
+        onChanged: Nav.backToRoot()
+    }
+
+    PasswordConfirmDialog {
+        id: deleteDialog
+
+        purpose: PasswordConfirmForm.DeleteAccount
+        onDone: Nav.backToRoot()
+    }
+
+    PasswordConfirmDialog {
+        id: biometricDialog
+
+        purpose: PasswordConfirmForm.BiometricSignIn
+    }
+
+    ExportSheet {
+        id: exportSheet
+    }
+
+    ProfilePhotoSheet {
+        id: photoSheet
+
+        objectName: "photoSheet"
+    }
+
     Rectangle {
         anchors.fill: parent
         color: Theme.background
@@ -41,6 +75,7 @@ Item {
     Flickable {
         id: scroller
 
+        objectName: "settingsScroller"
         anchors { left: parent.left; right: parent.right; top: header.bottom; bottom: parent.bottom }
         contentHeight: content.height + 48
         clip: true
@@ -50,6 +85,7 @@ Item {
         ColumnLayout {
             id: content
 
+            objectName: "settingsContent"
             x: (scroller.width - width) / 2
             y: 8
             width: Math.min(scroller.width - 48, root.twoColumns ? 1240 : 640)
@@ -69,6 +105,8 @@ Item {
 
                     ProfileCard {
                         Layout.fillWidth: true
+                        onEditName: nameDialog.open()
+                        onChangePhoto: photoSheet.open()
                     }
 
                     SyncCard {
@@ -77,22 +115,34 @@ Item {
                     }
 
                     ColumnLayout {
-                        visible: walletsCard.count > 0
                         spacing: 10
                         Layout.fillWidth: true
 
-                        Text {
-                            text: "Wallets"
-                            color: Theme.onSurface
-                            font.pixelSize: 15
-                            font.weight: Font.Bold
+                        RowLayout {
+                            Layout.fillWidth: true
                             Layout.leftMargin: 4
+
+                            Text {
+                                text: "Wallets"
+                                color: Theme.onSurface
+                                font.pixelSize: 15
+                                font.weight: Font.Bold
+                                Layout.fillWidth: true
+                            }
+
+                            TextButton {
+                                objectName: "addWalletButton"
+                                text: "Add"
+                                iconName: "add"
+                                onClicked: walletsCard.walletSheet.openNew()
+                            }
                         }
 
                         WalletsCard {
                             id: walletsCard
 
                             objectName: "walletsCard"
+                            visible: count > 0
                             Layout.fillWidth: true
                         }
                     }
@@ -101,7 +151,8 @@ Item {
                         title: "Appearance"
                         Layout.fillWidth: true
 
-                        ThemeSegments {
+                        SegmentedChoice {
+                            options: ["System", "Light", "Dark"]
                             current: controller.themeMode
                             onChosen: mode => controller.themeMode = mode
                             Layout.fillWidth: true
@@ -116,6 +167,24 @@ Item {
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
 
+                    ReminderCard {
+                        Layout.fillWidth: true
+                    }
+
+                    SettingsSection {
+                        title: "Your data"
+                        Layout.fillWidth: true
+
+                        SettingsRow {
+                            objectName: "exportRow"
+                            icon: "download"
+                            title: "Export"
+                            subtitle: "A PDF report or a CSV spreadsheet of your transactions"
+                            onClicked: exportSheet.open()
+                            Layout.fillWidth: true
+                        }
+                    }
+
                     SettingsSection {
                         title: "Help & about"
                         Layout.fillWidth: true
@@ -128,9 +197,7 @@ Item {
                             Layout.fillWidth: true
                         }
 
-                        Rectangle {
-                            height: 1
-                            color: Theme.border
+                        Divider {
                             Layout.fillWidth: true
                             Layout.leftMargin: 48
                         }
@@ -148,6 +215,53 @@ Item {
                         title: "Security"
                         Layout.fillWidth: true
 
+                        SettingsSwitchRow {
+                            objectName: "biometricRow"
+                            visible: controller.biometricsAvailable
+                            icon: "fingerprint"
+                            title: "Biometric sign-in"
+                            subtitle: "Sign in with your fingerprint or face instead of typing your password."
+                            on: App.session.biometricLogin
+                            onToggledTo: on => on ? biometricDialog.open() : controller.disableBiometric()
+                            Layout.fillWidth: true
+                        }
+
+                        Divider {
+                            visible: controller.biometricsAvailable
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 48
+                        }
+
+                        SettingsSwitchRow {
+                            objectName: "appLockRow"
+                            visible: controller.biometricsAvailable
+                            icon: "lock_clock"
+                            title: "Lock Kovani"
+                            subtitle: "Ask for your fingerprint or face when Kovani opens, and after it has been away for a while."
+                            on: App.session.appLockEnabled
+                            onToggledTo: on => controller.setAppLock(on)
+                            Layout.fillWidth: true
+                        }
+
+                        Divider {
+                            visible: controller.biometricsAvailable
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 48
+                        }
+
+                        SettingsRow {
+                            objectName: "changePasswordRow"
+                            icon: "lock_reset"
+                            title: "Change password"
+                            onClicked: passwordDialog.open()
+                            Layout.fillWidth: true
+                        }
+
+                        Divider {
+                            Layout.fillWidth: true
+                            Layout.leftMargin: 48
+                        }
+
                         SettingsRow {
                             objectName: "signOutRow"
                             icon: "logout"
@@ -157,6 +271,37 @@ Item {
                             enabled: !controller.busy
                             onClicked: controller.signOut(false)
                             Layout.fillWidth: true
+                        }
+                    }
+
+                    SettingsSection {
+                        title: "Danger zone"
+                        Layout.fillWidth: true
+
+                        ColumnLayout {
+                            spacing: 14
+                            Layout.fillWidth: true
+                            Layout.margins: 12
+
+                            Text {
+                                text: "Deleting your account permanently removes your profile, every wallet and all transactions from our servers and this device. This cannot be undone."
+                                color: Theme.onSurfaceVariant
+                                font.pixelSize: 14
+                                lineHeight: 1.3
+                                wrapMode: Text.Wrap
+                                Layout.fillWidth: true
+                            }
+
+                            OutlinedButton {
+                                objectName: "deleteAccountButton"
+                                text: "Delete my account"
+                                iconName: "delete_forever"
+                                ink: Theme.expense
+                                inkOutline: true
+                                leftPadding: 18
+                                rightPadding: 18
+                                onClicked: deleteDialog.open()
+                            }
                         }
                     }
                 }

@@ -12,6 +12,8 @@ Item {
     property string subtitle
     property color tone: Theme.onSurface
     property bool chevron: true
+    // A value shown at the row's end, before the chevron (a chosen time, say).
+    property string value
 
     signal clicked
 
@@ -59,6 +61,14 @@ Item {
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }
+        }
+
+        Text {
+            visible: root.value !== ""
+            text: root.value
+            color: Theme.primary
+            font.pixelSize: 15
+            font.weight: Font.DemiBold
         }
 
         Icon {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings_controller.h"
 
+#include "account/auth_store.h"
 #include "api/api_exception.h"
 #include "app_services/app_services.h"
 #include "context/app_context.h"
@@ -21,6 +22,46 @@ void SettingsController::componentComplete()
     connect(&services.store(), &FinanceStore::changed, this, &SettingsController::changed);
     connect(&services.sync(), &SyncService::changed, this, &SettingsController::changed);
     Q_EMIT changed();
+    auto probing = probeBiometrics();
+    Q_UNUSED(probing);
+}
+
+QCoro::Task<> SettingsController::probeBiometrics()
+{
+    const QPointer<SettingsController> self(this);
+    const bool available = co_await m_context->services().auth().biometricsAvailable();
+    if (!self || available == m_biometricsAvailable)
+        co_return;
+    m_biometricsAvailable = available;
+    Q_EMIT biometricsAvailableChanged();
+}
+
+void SettingsController::setAppLock(bool on)
+{
+    if (!m_context)
+        return;
+    AuthStore &auth = m_context->services().auth();
+    if (on == auth.appLockEnabled())
+        return;
+    runShowingFailure(on ? auth.enableAppLock() : auth.disableAppLock());
+}
+
+void SettingsController::disableBiometric()
+{
+    if (m_context)
+        runShowingFailure(m_context->services().auth().disableBiometric());
+}
+
+void SettingsController::runShowingFailure(QCoro::Task<> call)
+{
+    [](QPointer<SettingsController> self, QCoro::Task<> call) -> QCoro::Task<> {
+        try {
+            co_await std::move(call);
+        } catch (const ApiException &e) {
+            if (self && self->m_context)
+                self->m_context->toasts()->show(e.message(), ToastCenter::Error);
+        }
+    }(this, std::move(call));
 }
 
 SettingsController::SyncCard SettingsController::syncCardFor(SyncState state, const QString &lastSyncLocal,

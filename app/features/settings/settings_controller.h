@@ -10,6 +10,8 @@
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
+#include <qcoro/qcorotask.h>
+
 #include <optional>
 
 class AppContext;
@@ -28,6 +30,8 @@ class SettingsController : public QObject, public QQmlParserStatus
     Q_PROPERTY(int syncTone READ syncTone NOTIFY changed)
     Q_PROPERTY(bool syncing READ syncing NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY changed)
+    // Whether the device can verify the user; the biometric rows show only once it said yes.
+    Q_PROPERTY(bool biometricsAvailable READ biometricsAvailable NOTIFY biometricsAvailableChanged)
 
 public:
     // Which finance colour the sync card's icon takes.
@@ -55,9 +59,14 @@ public:
     [[nodiscard]] int syncTone() const { return card().tone; }
     [[nodiscard]] bool syncing() const;
     [[nodiscard]] bool busy() const { return m_busy; }
+    [[nodiscard]] bool biometricsAvailable() const { return m_biometricsAvailable; }
 
     // Ends in signedOut(), or in refused() when unsynced changes would be lost and `force` is off.
     Q_INVOKABLE void signOut(bool force);
+    // Each asks for the user's verification first; a refusal is shown as a toast and the
+    // session, which the switch follows, stays as it was.
+    Q_INVOKABLE void setAppLock(bool on);
+    Q_INVOKABLE void disableBiometric();
 
     void classBegin() override {}
     void componentComplete() override;
@@ -66,10 +75,15 @@ Q_SIGNALS:
     void changed();
     void signedOut();
     void refused();
+    void biometricsAvailableChanged();
 
 private:
     [[nodiscard]] SyncCard card() const;
+    QCoro::Task<> probeBiometrics();
+    // Runs a session call and shows its ApiException, if any, as an error toast.
+    void runShowingFailure(QCoro::Task<> call);
 
     QPointer<AppContext> m_context;
     bool m_busy = false;
+    bool m_biometricsAvailable = false;
 };

@@ -2,11 +2,14 @@
 import QtQuick
 import Kovani
 
-// "System", "Light", "Dark" as one segmented control; no check mark on the chosen one.
+// A few choices as one segmented control ("System", "Light", "Dark"; "PDF", "CSV"), each with
+// an optional icon; no check mark on the chosen one.
 Rectangle {
     id: root
 
     property int current: 0
+    property var options: []
+    property var icons: []
 
     signal chosen(int mode)
 
@@ -21,7 +24,7 @@ Rectangle {
         anchors.margins: 4
 
         Repeater {
-            model: ["System", "Light", "Dark"]
+            model: root.options
 
             delegate: Rectangle {
                 id: segment
@@ -30,7 +33,7 @@ Rectangle {
                 required property string modelData
                 readonly property bool selected: index === root.current
 
-                width: (root.width - 8) / 3
+                width: (root.width - 8) / Math.max(1, root.options.length)
                 height: parent.height
                 radius: height / 2
                 color: selected ? Theme.secondaryContainer : "transparent"
@@ -38,12 +41,25 @@ Rectangle {
                 Accessible.name: modelData
                 Accessible.checked: selected
 
-                Text {
+                Row {
                     anchors.centerIn: parent
-                    text: segment.modelData
-                    color: segment.selected ? Theme.onSecondaryContainer : Theme.onSurfaceVariant
-                    font.pixelSize: 14
-                    font.weight: segment.selected ? Font.Bold : Font.DemiBold
+                    spacing: 6
+
+                    Icon {
+                        visible: name !== ""
+                        name: root.icons[segment.index] || ""
+                        size: 18
+                        color: segment.selected ? Theme.onSecondaryContainer : Theme.onSurfaceVariant
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
+
+                    Text {
+                        text: segment.modelData
+                        color: segment.selected ? Theme.onSecondaryContainer : Theme.onSurfaceVariant
+                        font.pixelSize: 14
+                        font.weight: segment.selected ? Font.Bold : Font.DemiBold
+                        anchors.verticalCenter: parent.verticalCenter
+                    }
                 }
 
                 MouseArea {

@@ -17,9 +17,9 @@
 
 class AuthStore;
 
-// What every sign-in screen's form shares: the session it works on, one service call at a time
-// behind the busy flag, and the error banner. A call's outcome reaches the form only while the
-// form still exists; busy is cleared whatever the outcome.
+// What every account form shares (the sign-in screens and the settings dialogs): the session it
+// works on, one service call at a time behind the busy flag, and the error banner. A call's
+// outcome reaches the form only while the form still exists; busy is cleared whatever the outcome.
 class AuthForm : public QObject, public QQmlParserStatus
 {
     Q_OBJECT

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The profile photo from the settings page: the actions sheet, the avatar picker, the crop
+// page, and the photo reaching the service and a second device of the account.
+#include "api/api_client.h"
+#include "await_task.h"
+#include "account/device_headers.h"
+#include "features/settings/avatar_cropper.h"
+#include "shell_screen.h"
+
+#include <QFile>
+#include <QImageWriter>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+class SettingsPhoto : public ShellScreen
+{
+protected:
+    void openSettings(QSize size = {1240, 820})
+    {
+        open(size);
+        rig.push(QStringLiteral("features/settings/SettingsPage.qml"));
+        rig.settle(100);
+    }
+
+    void openSheet()
+    {
+        rig.click(rig.find(QStringLiteral("changePhotoButton")));
+        rig.settle(400);
+    }
+
+    // A picture file of `size`, written with an orientation tag when `turn` is set.
+    QString picture(const QString &name, QSize size, QImageIOHandler::Transformations turn = QImageIOHandler::TransformationNone)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(QColor(0x2563EB));
+        const QString path = dir.filePath(name);
+        QImageWriter writer(path, "jpeg");
+        writer.setTransformation(turn);
+        EXPECT_TRUE(writer.write(image)) << writer.errorString().toStdString();
+        return path;
+    }
+
+    QQuickItem *openCrop(const QString &path)
+    {
+        QMetaObject::invokeMethod(rig.findObject(QStringLiteral("photoSheet")), "crop",
+                                  Q_ARG(QVariant, QUrl::fromLocalFile(path)));
+        rig.settle(500);
+        return rig.find(QStringLiteral("avatarCropper"));
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(SettingsPhoto, SheetAndPickerInBothWidths)
+{
+    for (const QSize size : {QSize(1240, 820), QSize(800, 820)}) {
+        if (size.width() == 1240)
+            openSettings(size);
+        else
+            rig.resize(size);
+        openSheet();
+        EXPECT_TRUE(rig.showsText(QStringLiteral("Choose from library")));
+        EXPECT_TRUE(rig.showsText(QStringLiteral("Choose an avatar")));
+        // No photo yet: nothing to remove.
+        EXPECT_FALSE(rig.find(QStringLiteral("photoRemove")));
+        EXPECT_TRUE(rig.find(QStringLiteral("avatarLetter")));
+        rig.shotThemes(QStringLiteral("settings-photo-sheet-%1").arg(size.width()));
+        rig.click(rig.find(QStringLiteral("photoAvatar")));
+        rig.settle(400);
+        rig.click(rig.find(QStringLiteral("avatarDisc4")));
+        EXPECT_EQ(rig.find(QStringLiteral("avatarPreview"))->property("preset").toInt(), 4);
+        rig.shotThemes(QStringLiteral("settings-avatar-picker-%1").arg(size.width()));
+        QTest::keyClick(&rig.window, Qt::Key_Escape);
+        rig.settle(300);
+    }
+}
+
+// A generated avatar is uploaded, shows on the page, reaches a second device through the
+// service's photo stamp, and is removed again.
+TEST_F(SettingsPhoto, AvatarUploadedSyncedAndRemoved)
+{
+    openSettings();
+    QSignalSpy toasts(rig.context->toasts(), &ToastCenter::toastRequested);
+    openSheet();
+    rig.click(rig.find(QStringLiteral("photoAvatar")));
+    rig.settle(400);
+    rig.click(rig.find(QStringLiteral("avatarDisc2")));
+    rig.click(rig.find(QStringLiteral("useAvatarButton")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.auth->hasAvatar(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !toasts.isEmpty(); }, 5000));
+    EXPECT_EQ(toasts.last().first().toString(), QStringLiteral("Avatar updated"));
+    const QImage uploaded = QImage::fromData(*rig.auth->avatar());
+    EXPECT_EQ(uploaded.size(), QSize(512, 512));
+    rig.settle(300);
+    EXPECT_FALSE(rig.find(QStringLiteral("avatarLetter")));
+    rig.shotThemes(QStringLiteral("settings-with-photo-1240"));
+
+    // Another device of the account picks the photo up from the service.
+    MemoryPreferenceStore prefs;
+    MemorySecretStore vault;
+    FakeBiometrics biometrics;
+    ApiClient client(&rig.network, baseOf(server), DeviceHeaders::provider(prefs));
+    AuthStore other(&client, &prefs, &vault, &biometrics);
+    awaitTask(other.login(QStringLiteral("asha@example.com"), QStringLiteral("password1")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.hasAvatar(); }, 20000));
+    EXPECT_EQ(*other.avatar(), *rig.auth->avatar());
+
+    openSheet();
+    ASSERT_TRUE(rig.find(QStringLiteral("photoRemove")));
+    rig.click(rig.find(QStringLiteral("photoRemove")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.auth->hasAvatar(); }, 20000));
+    awaitTask(other.refreshProfile());
+    EXPECT_FALSE(other.hasAvatar());
+}
+
+// A picked photo is turned upright by its tag, cropped at 512 × 512 and uploaded.
+TEST_F(SettingsPhoto, CroppedPictureIsUploaded)
+{
+    openSettings();
+    QSignalSpy toasts(rig.context->toasts(), &ToastCenter::toastRequested);
+    auto *cropper = qobject_cast<AvatarCropper *>(openCrop(picture(QStringLiteral("tagged.jpg"), {600, 400},
+                                                                    QImageIOHandler::TransformationRotate90)));
+    ASSERT_TRUE(cropper);
+    EXPECT_EQ(cropper->pictureSize(), QSize(400, 600));
+    rig.shotThemes(QStringLiteral("settings-crop-1240"));
+    rig.resize({800, 820});
+    rig.settle(200);
+    rig.shotThemes(QStringLiteral("settings-crop-800"));
+    cropper->setZoom(2.5);
+    rig.click(rig.find(QStringLiteral("usePhotoButton")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rig.auth->hasAvatar(); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !toasts.isEmpty(); }, 5000));
+    EXPECT_EQ(toasts.last().first().toString(), QStringLiteral("Profile photo updated"));
+    EXPECT_EQ(QImage::fromData(*rig.auth->avatar()).size(), QSize(512, 512));
+}
+
+TEST_F(SettingsPhoto, HugePictureIsScaledOnLoadAndNonPicturesChangeNothing)
+{
+    openSettings();
+    QImage huge(8000, 6000, QImage::Format_Grayscale8);
+    huge.fill(128);
+    const QString hugePath = dir.filePath(QStringLiteral("huge.jpg"));
+    ASSERT_TRUE(huge.save(hugePath, "JPEG", 50));
+    huge = QImage();
+    auto *cropper = qobject_cast<AvatarCropper *>(openCrop(hugePath));
+    ASSERT_TRUE(cropper);
+    EXPECT_LE(std::max(cropper->pictureSize().width(), cropper->pictureSize().height()), AvatarCropper::kMaxPictureSide);
+    rig.click(rig.find(QStringLiteral("cropCancel")));
+    rig.settle(400);
+
+    QSignalSpy toasts(rig.context->toasts(), &ToastCenter::toastRequested);
+    const QString notPicture = dir.filePath(QStringLiteral("notes.png"));
+    QFile file(notPicture);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture at all");
+    file.close();
+    openCrop(notPicture);
+    EXPECT_TRUE(rig.find(QStringLiteral("cropFailed")));
+    EXPECT_FALSE(rig.find(QStringLiteral("usePhotoButton"))->isEnabled());
+    ASSERT_FALSE(toasts.isEmpty());
+    EXPECT_EQ(toasts.last().first().toString(), QStringLiteral("Could not prepare that photo."));
+    rig.shotThemes(QStringLiteral("settings-crop-failed-1240"));
+    EXPECT_FALSE(rig.auth->hasAvatar());
+}
