@@ -98,6 +98,11 @@ FocusScope {
         text: root.errorText
         color: Theme.expense
         font.pixelSize: 12
+        // A rule's refusal can be a sentence or two.
+        width: parent.width - 28
+        wrapMode: Text.Wrap
+        maximumLineCount: 4
+        elide: Text.ElideRight
         anchors { top: box.bottom; topMargin: 4; left: parent.left; leftMargin: 14 }
     }
 }

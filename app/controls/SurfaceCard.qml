@@ -3,7 +3,7 @@ import QtQuick
 import Kovani
 
 // A flat card on the surface colour with a thin border. With `tappable` the whole card
-// answers clicks.
+// answers clicks, takes Tab focus (a primary ring shows it) and Enter or Space.
 Rectangle {
     id: root
 
@@ -17,8 +17,13 @@ Rectangle {
     implicitHeight: inner.childrenRect.height + 2 * padding
     radius: 20
     color: Theme.surface
-    border.color: Theme.border
-    border.width: 1
+    border.color: activeFocus ? Theme.primary : Theme.border
+    border.width: activeFocus ? 2 : 1
+    activeFocusOnTab: tappable
+    Accessible.role: tappable ? Accessible.Button : Accessible.Pane
+    Keys.onReturnPressed: root.clicked()
+    Keys.onEnterPressed: root.clicked()
+    Keys.onSpacePressed: root.clicked()
 
     Item {
         id: inner

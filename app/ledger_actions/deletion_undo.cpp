@@ -19,21 +19,30 @@ QString quoted(const QString &text)
 
 } // namespace
 
-DeletionUndo::DeletionUndo(FinanceStore &store, Transaction transaction)
-    : QObject(&store), m_store(&store), m_transaction(std::move(transaction))
+DeletionUndo::DeletionUndo(FinanceStore &store, std::function<void(FinanceStore &)> restore)
+    : QObject(&store), m_store(&store), m_restore(std::move(restore))
 {
 }
 
 void DeletionUndo::deleteWithUndo(FinanceStore &store, const Transaction &transaction, ToastCenter *toasts,
                                   QJSEngine *engine)
 {
-    store.deleteTransaction(transaction.id);
+    removeWithUndo(
+        store, QStringLiteral("Deleted ") + quoted(transaction.merchant),
+        [id = transaction.id](FinanceStore &s) { s.deleteTransaction(id); },
+        [transaction](FinanceStore &s) { s.restoreTransaction(transaction); }, toasts, engine);
+}
+
+void DeletionUndo::removeWithUndo(FinanceStore &store, const QString &message,
+                                  const std::function<void(FinanceStore &)> &remove,
+                                  std::function<void(FinanceStore &)> restore, ToastCenter *toasts, QJSEngine *engine)
+{
+    remove(store);
     if (!toasts)
         return;
-    const QString message = QStringLiteral("Deleted ") + quoted(transaction.merchant);
     QJSValue action;
     if (engine) {
-        auto *undo = new DeletionUndo(store, transaction);
+        auto *undo = new DeletionUndo(store, std::move(restore));
         QJSEngine::setObjectOwnership(undo, QJSEngine::CppOwnership);
         QTimer::singleShot(kKeepMs, undo, &QObject::deleteLater);
         const QJSValue wrap = engine->evaluate(QStringLiteral("(function (u) { return function () { u.undo(); }; })"));
@@ -50,6 +59,6 @@ QString DeletionUndo::confirmText(const Transaction &transaction)
 
 void DeletionUndo::undo()
 {
-    if (m_store)
-        m_store->restoreTransaction(m_transaction);
+    if (m_store && m_restore)
+        m_restore(*m_store);
 }

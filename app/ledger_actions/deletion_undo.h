@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class FinanceStore;
 class QJSEngine;
 class ToastCenter;
@@ -24,14 +26,20 @@ public:
     static void deleteWithUndo(FinanceStore &store, const Transaction &transaction, ToastCenter *toasts,
                                QJSEngine *engine);
 
+    // The same for any record: runs `remove` on the store now and posts `message` with an "Undo"
+    // that runs `restore` (while the store lives).
+    static void removeWithUndo(FinanceStore &store, const QString &message,
+                               const std::function<void(FinanceStore &)> &remove,
+                               std::function<void(FinanceStore &)> restore, ToastCenter *toasts, QJSEngine *engine);
+
     // "“merchant” will be removed. You can undo this briefly."
     [[nodiscard]] static QString confirmText(const Transaction &transaction);
 
     Q_INVOKABLE void undo();
 
 private:
-    DeletionUndo(FinanceStore &store, Transaction transaction);
+    DeletionUndo(FinanceStore &store, std::function<void(FinanceStore &)> restore);
 
     QPointer<FinanceStore> m_store;
-    Transaction m_transaction;
+    std::function<void(FinanceStore &)> m_restore;
 };

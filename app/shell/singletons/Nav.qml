@@ -90,6 +90,11 @@ QtObject {
             statementImport.open()
     }
 
+    // Pushes the savings goals page.
+    function openGoals() {
+        return push(Qt.resolvedUrl("../../features/goals/GoalsPage.qml"))
+    }
+
     // Leaves every pushed page; the gate then shows what the session calls for.
     function backToRoot() {
         if (stack)
