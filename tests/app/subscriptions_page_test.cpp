@@ -176,7 +176,9 @@ TEST(SubscriptionsPage, NotASubscriptionHidesWithAnUndoThatWaitsAndShowAgainBrin
     s.toast()->dismiss();
     s.p.shotEverywhere(QStringLiteral("subscriptions-hidden-open"));
     s.p.rig.click(s.p.rig.find(QStringLiteral("showAgain")));
-    EXPECT_EQ(names(*s.model), order.mid(1)) << "Netflix back; Spotify still hidden";
+    QStringList withoutSpotify = order;
+    withoutSpotify.removeAll(QStringLiteral("Spotify"));
+    EXPECT_EQ(names(*s.model), withoutSpotify) << "Netflix back; Spotify still hidden";
     EXPECT_EQ(s.p.rig.context->dismissedSubscriptions()->keys(), QSet<QString>{QStringLiteral("spotify")});
 }
 

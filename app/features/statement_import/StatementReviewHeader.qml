@@ -93,7 +93,7 @@ ColumnLayout {
             Layout.fillWidth: true
 
             Text {
-                text: modelData.currency !== "" ? modelData.currency + " rows go to" : "Rows go to"
+                text: modelData.followsWallet || modelData.currency === "" ? "Rows go to" : modelData.currency + " rows go to"
                 color: Theme.onSurfaceVariant
                 font.family: Theme.bodyFont
                 font.pixelSize: 14
@@ -105,7 +105,7 @@ ColumnLayout {
                 objectName: "targetWallet"
                 text: modelData.walletLabel
                 choices: modelData.choices
-                Accessible.name: "Wallet for " + modelData.currency + " rows: " + text
+                Accessible.name: (modelData.followsWallet ? "Wallet for the rows: " : "Wallet for " + modelData.currency + " rows: ") + text
                 Layout.fillWidth: true
                 Layout.maximumWidth: 360
                 onChosen: value => root.sheetModel.chooseTarget(modelData.currency, value)

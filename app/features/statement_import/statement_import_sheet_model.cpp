@@ -242,7 +242,9 @@ QVariantList StatementImportSheetModel::targets() const
         for (const Wallet &w : wallets)
             choices.append(choice(w.id, w.name + kSeparator + w.currency, QStringLiteral("account_balance_wallet"),
                                   own && own->id == w.id));
+        // The label names no currency: the rows follow whichever wallet is chosen.
         out.append(QVariantMap{{QStringLiteral("currency"), own ? own->currency : QString()},
+                               {QStringLiteral("followsWallet"), true},
                                {QStringLiteral("walletLabel"), own ? own->name : QString()},
                                {QStringLiteral("choices"), choices}});
         return out;
