@@ -56,12 +56,12 @@ QString rowLine(const StatementImportModel &m, int row)
 // Applies --map and --date-order to a CSV file; the usage exit code when they do not fit it.
 int applyCsvChoices(const CliArgs &a, StatementImportModel &model, CliContext &ctx)
 {
-    const auto spec = a.option(QStringLiteral("--map"));
+    const auto mapText = a.option(QStringLiteral("--map"));
     if (model.file().format() != StatementFormat::csv)
-        return spec ? usageError(ctx.io(), kUsage, QStringLiteral("--map is for CSV files")) : ExitOk;
-    if (spec) {
+        return mapText ? usageError(ctx.io(), kUsage, QStringLiteral("--map is for CSV files")) : ExitOk;
+    if (mapText) {
         QString error;
-        auto mapping = CsvMapping::fromSpec(*spec, model.file().table().columnCount(), &error);
+        auto mapping = CsvMapping::fromText(*mapText, model.file().table().columnCount(), &error);
         if (!mapping)
             return usageError(ctx.io(), kUsage, error);
         mapping->detectFormats(model.file().table());

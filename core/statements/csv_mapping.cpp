@@ -259,11 +259,11 @@ DecimalMark markOf(const CsvTable &table, const CsvMapping &m, qsizetype firstRo
 
 } // namespace
 
-std::optional<CsvMapping> CsvMapping::fromSpec(QStringView spec, int columnCount, QString *error)
+std::optional<CsvMapping> CsvMapping::fromText(QStringView mapText, int columnCount, QString *error)
 {
     CsvMapping m;
     QSet<QString> seen;
-    for (const QStringView part : spec.tokenize(u',', Qt::SkipEmptyParts)) {
+    for (const QStringView part : mapText.tokenize(u',', Qt::SkipEmptyParts)) {
         const qsizetype eq = part.indexOf(u'=');
         const QString key = part.first(std::max<qsizetype>(eq, 0)).trimmed().toString();
         const auto it = std::find_if(keys.cbegin(), keys.cend(), [&](const auto &k) { return key == QLatin1String(k.first); });
@@ -296,7 +296,7 @@ std::optional<CsvMapping> CsvMapping::fromSpec(QStringView spec, int columnCount
     return m;
 }
 
-QString CsvMapping::toSpec() const
+QString CsvMapping::toText() const
 {
     QStringList parts;
     for (const auto &[key, column] : keys) {

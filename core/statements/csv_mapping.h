@@ -45,9 +45,9 @@ struct CsvMapping
     // none, with `error` set, for an unknown key, a key given twice, a column that is not
     // a number from 1 to `columnCount`, no date or no amount, or an amount given with a
     // debit or credit column.
-    [[nodiscard]] static std::optional<CsvMapping> fromSpec(QStringView spec, int columnCount, QString *error);
+    [[nodiscard]] static std::optional<CsvMapping> fromText(QStringView mapText, int columnCount, QString *error);
     // The columns in that written form, in key order.
-    [[nodiscard]] QString toSpec() const;
+    [[nodiscard]] QString toText() const;
 
     // The mapping a person would most likely choose: columns named by the header row
     // (English, German, French and Spanish names), else found by their values; the date

@@ -34,7 +34,7 @@ std::optional<CsvMapping> CsvMappingMemory::mappingFor(const QString &headerKey,
         if (o.value(QLatin1String("header")).toString() != headerKey)
             continue;
         QString error;
-        auto mapping = CsvMapping::fromSpec(o.value(QLatin1String("map")).toString(), columnCount, &error);
+        auto mapping = CsvMapping::fromText(o.value(QLatin1String("map")).toString(), columnCount, &error);
         if (!mapping)
             return std::nullopt;
         mapping->dateOrder = StatementDate::orderFromName(o.value(QLatin1String("dateOrder")).toString())
@@ -55,7 +55,7 @@ void CsvMappingMemory::remember(const QString &headerKey, const CsvMapping &mapp
     list.removeIf([&](const QString &entry) { return objectOf(entry).value(QLatin1String("header")).toString() == headerKey; });
     const QJsonObject o{
         {QStringLiteral("header"), headerKey},
-        {QStringLiteral("map"), mapping.toSpec()},
+        {QStringLiteral("map"), mapping.toText()},
         {QStringLiteral("dateOrder"), StatementDate::orderName(mapping.dateOrder)},
         {QStringLiteral("decimalMark"), mapping.decimalMark == DecimalMark::comma ? QStringLiteral("comma") : QStringLiteral("point")},
     };

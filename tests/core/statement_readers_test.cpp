@@ -153,7 +153,7 @@ TEST(CsvReader, ProposesTheMappingOfABankDownload)
 {
     const StatementFile f = readFixture(QStringLiteral("bank_debit_credit.csv"));
     const CsvMapping &m = f.mapping();
-    EXPECT_EQ(m.toSpec(), QStringLiteral("date=1,debit=4,credit=5,payee=2,note=3,currency=6"));
+    EXPECT_EQ(m.toText(), QStringLiteral("date=1,debit=4,credit=5,payee=2,note=3,currency=6"));
     EXPECT_EQ(m.decimalMark, DecimalMark::comma);
     EXPECT_EQ(m.dateOrder, DateOrder::dayFirst);
     EXPECT_EQ(f.columnNames().at(1), QStringLiteral("Empf\u00E4nger"));
@@ -174,7 +174,7 @@ TEST(CsvReader, ProposesMappingsForTheLayoutsBanksUse)
     const struct
     {
         const char *file;
-        const char *spec;
+        const char *mapText;
         DecimalMark mark;
         DateOrder order;
         const char *firstRow;
@@ -201,7 +201,7 @@ TEST(CsvReader, ProposesMappingsForTheLayoutsBanksUse)
     };
     for (const auto &c : cases) {
         const StatementFile f = readFixture(QString::fromUtf8(c.file));
-        EXPECT_EQ(f.mapping().toSpec(), QString::fromUtf8(c.spec)) << c.file;
+        EXPECT_EQ(f.mapping().toText(), QString::fromUtf8(c.mapText)) << c.file;
         EXPECT_EQ(f.mapping().decimalMark, c.mark) << c.file;
         EXPECT_EQ(f.mapping().dateOrder, c.order) << c.file;
         ASSERT_FALSE(f.rows().isEmpty()) << c.file;
@@ -213,7 +213,7 @@ TEST(CsvReader, TakesTheMappingAPersonGives)
 {
     StatementFile f = readFixture(QStringLiteral("wild/lloyds-sample-statement.csv"));
     QString error;
-    auto m = CsvMapping::fromSpec(u"date=1, debit=6 ,credit=7,payee=2,note=5", f.table().columnCount(), &error);
+    auto m = CsvMapping::fromText(u"date=1, debit=6 ,credit=7,payee=2,note=5", f.table().columnCount(), &error);
     ASSERT_TRUE(m) << error.toStdString();
     m->detectFormats(f.table());
     f.setMapping(*m);
@@ -223,7 +223,7 @@ TEST(CsvReader, TakesTheMappingAPersonGives)
 
     const struct
     {
-        const char *spec;
+        const char *mapText;
         const char *error;
     } refused[] = {
         {"date=1", "--map needs date and amount"},
@@ -236,7 +236,7 @@ TEST(CsvReader, TakesTheMappingAPersonGives)
         {"date:1,amount=3", "not date:1"},
     };
     for (const auto &c : refused) {
-        EXPECT_FALSE(CsvMapping::fromSpec(QString::fromUtf8(c.spec), 9, &error)) << c.spec;
+        EXPECT_FALSE(CsvMapping::fromText(QString::fromUtf8(c.mapText), 9, &error)) << c.mapText;
         EXPECT_TRUE(error.contains(QString::fromUtf8(c.error))) << error.toStdString();
     }
 }
@@ -269,7 +269,7 @@ TEST(StatementFile, ReadsEveryFileFromTheWild)
         {"jemmyw-not_a_QIF_file.txt", 0, ""},
         {"libofx-example-listing1.xml", 2, ""},
         {"libofx-ofx-2.1.1-sect-16.5.3.2.ofx", 3, ""},
-        {"libofx-ofx_spec160_stmtrs_example.sgml", 2, ""},
+        {"libofx-ofx160_stmtrs_example.sgml", 2, ""},
         {"libofx-use-after-free.ofx", 0, ""},
         {"lloyds-sample-statement.csv", 12, ""},
         {"ofxparse-anzcc.ofx", 1, ""},

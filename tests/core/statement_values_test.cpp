@@ -198,7 +198,7 @@ TEST(StatementFormat, IsToldFromTheContent)
         StatementFormat expected;
     } cases[] = {
         {"wild/libofx-example-listing1.xml", StatementFormat::ofx},
-        {"wild/libofx-ofx_spec160_stmtrs_example.sgml", StatementFormat::ofx},
+        {"wild/libofx-ofx160_stmtrs_example.sgml", StatementFormat::ofx},
         {"wild/reds-360Checking.qfx", StatementFormat::ofx},
         {"wild/ofxparse-v102-empty-tags.ofx", StatementFormat::ofx},
         {"wild/stan-postbank.qif", StatementFormat::qif},
