@@ -60,14 +60,3 @@ StackedSpending stackSpending(const QList<BucketTotal> &buckets, int maxNamed)
     }
     return result;
 }
-
-int bucketLabelStep(int buckets)
-{
-    if (buckets <= 15)
-        return 1;
-    if (buckets <= 29)
-        return 2;
-    if (buckets <= 81)
-        return 5;
-    return 10;
-}

@@ -34,6 +34,3 @@ struct StackedSpending
 };
 
 [[nodiscard]] StackedSpending stackSpending(const QList<BucketTotal> &buckets, int maxNamed);
-
-// Which bottom labels a chart of `buckets` bars shows: every k-th counted back from the newest.
-[[nodiscard]] int bucketLabelStep(int buckets);

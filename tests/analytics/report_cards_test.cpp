@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the report cards: change badges, averages, the highest bucket, shares, the
-// weekday peak, stacks with "Other categories", bottom label steps, and the spending calendar
+// weekday peak, stacks with "Other categories", and the spending calendar
 // with its month navigation and drill-down days across clock changes.
 #include "analytics/change_badge.h"
 #include "analytics/insight_buckets.h"
@@ -132,13 +132,6 @@ TEST(StackedSpending, FoldsAllButTheLargestIntoOther)
     EXPECT_FALSE(few.folded);
     EXPECT_EQ(few.stacks[0].other, 0);
     EXPECT_EQ(stackSpending({}, 5).largest, 0);
-}
-
-TEST(StackedSpending, LabelStepsCountBackFromTheNewest)
-{
-    const std::pair<int, int> cases[] = {{1, 1}, {15, 1}, {16, 2}, {29, 2}, {30, 5}, {81, 5}, {82, 10}, {400, 10}};
-    for (const auto &[buckets, step] : cases)
-        EXPECT_EQ(bucketLabelStep(buckets), step) << buckets;
 }
 
 TEST(SpendingCalendar, MonthAroundTheSpringClockChange)

@@ -4,6 +4,7 @@
 #include "analytics/insight_buckets.h"
 #include "analytics/stacked_spending.h"
 #include "categories/categories.h"
+#include "charts/axis_labels.h"
 #include "category_choices/category_choices.h"
 #include "money/money.h"
 
