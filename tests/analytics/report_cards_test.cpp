@@ -96,7 +96,7 @@ TEST(ReportCardFigures, WeekdayPeakAndWeekendShare)
         {{100, 300, 300, 0, 0, 100, 200}, 1, 30},    // ties go to the earlier day
         {{-50, 0, 0, 0, 0, 0, 0}, -1, 0},            // refunds only: no peak, weekend 0 of -50
         {{100, 0, 0, 0, 0, 0, 0}, 0, 0},
-        {{1, 0, 0, 0, 0, 1, 1}, 5, 67},
+        {{1, 0, 0, 0, 0, 1, 1}, 0, 67},
     };
     for (const Case &c : cases) {
         const WeekdayPeak peak = weekdayPeak(c.days);
@@ -107,7 +107,7 @@ TEST(ReportCardFigures, WeekdayPeakAndWeekendShare)
 
 TEST(StackedSpending, FoldsAllButTheLargestIntoOther)
 {
-    // Seven categories over two days: ranked by their sums, five keep their names.
+    // Seven categories over two days, ranked by their amounts above zero: five keep their names.
     const QStringList ids{u"food"_qs, u"groceries"_qs, u"transport"_qs, u"shopping"_qs, u"bills"_qs, u"health"_qs, u"travel"_qs};
     QList<Transaction> list;
     for (int i = 0; i < ids.size(); ++i) {
@@ -119,14 +119,16 @@ TEST(StackedSpending, FoldsAllButTheLargestIntoOther)
                                                     PeriodRange::days(QDate(2025, 3, 1), QDate(2025, 3, 3)),
                                                     TransactionView::of(list));
     const StackedSpending stacked = stackSpending(buckets, 5);
-    EXPECT_EQ(stacked.namedIds, (QStringList{u"health"_qs, u"bills"_qs, u"shopping"_qs, u"transport"_qs, u"groceries"_qs}));
+    EXPECT_EQ(stacked.namedIds, (QStringList{u"travel"_qs, u"health"_qs, u"bills"_qs, u"shopping"_qs, u"transport"_qs}))
+        << "travel's refund the next day does not lower its rank";
     EXPECT_TRUE(stacked.folded);
     ASSERT_EQ(stacked.stacks.size(), 3);
-    EXPECT_EQ(stacked.stacks[0].named.first().categoryId, u"health"_qs) << "bottom up in ranking order";
-    EXPECT_EQ(stacked.stacks[0].other, 100);                // food
-    EXPECT_EQ(stacked.stacks[1].other, 10);                 // food; travel is below zero that day
+    EXPECT_EQ(stacked.stacks[0].named.first().categoryId, u"travel"_qs) << "bottom up in ranking order";
+    EXPECT_EQ(stacked.stacks[0].other, 300);                // food and groceries
+    EXPECT_EQ(stacked.stacks[1].other, 20);
+    EXPECT_EQ(stacked.stacks[1].named.size(), 4) << "travel is below zero that day";
     EXPECT_EQ(stacked.stacks[2], SpendingStack{});          // an empty bucket stays a stack
-    EXPECT_EQ(stacked.largest, 2800);
+    EXPECT_EQ(stacked.largest, 2800 + 800);
 
     const StackedSpending few = stackSpending(buckets, 9);
     EXPECT_FALSE(few.folded);

@@ -85,10 +85,10 @@ ColumnLayout {
     Rectangle {
         id: readout
 
-        readonly property var data: bars.selectedIndex >= 0 && root.chart.readouts ? root.chart.readouts[bars.selectedIndex] : null
+        readonly property var entry: bars.selectedIndex >= 0 && root.chart.readouts ? root.chart.readouts[bars.selectedIndex] : null
 
         objectName: "stackedReadout"
-        visible: !root.empty && data !== null && data !== undefined
+        visible: !root.empty && entry !== null && entry !== undefined
         radius: 12
         color: Theme.surfaceMuted
         implicitHeight: readoutColumn.implicitHeight + 20
@@ -104,7 +104,7 @@ ColumnLayout {
                 Layout.fillWidth: true
 
                 Text {
-                    text: readout.data ? readout.data.title : ""
+                    text: readout.entry ? readout.entry.title : ""
                     color: Theme.onSurface
                     font.family: Theme.bodyFont
                     font.pixelSize: 13
@@ -113,7 +113,7 @@ ColumnLayout {
                 }
 
                 Text {
-                    text: readout.data ? readout.data.total : ""
+                    text: readout.entry ? readout.entry.total : ""
                     color: Theme.onSurface
                     font.family: Theme.bodyFont
                     font.pixelSize: 13
@@ -122,7 +122,7 @@ ColumnLayout {
             }
 
             Repeater {
-                model: readout.data ? readout.data.lines : []
+                model: readout.entry ? readout.entry.lines : []
 
                 RowLayout {
                     required property var modelData
