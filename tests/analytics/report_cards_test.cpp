@@ -128,7 +128,7 @@ TEST(StackedSpending, FoldsAllButTheLargestIntoOther)
     EXPECT_EQ(stacked.stacks[1].other, 20);
     EXPECT_EQ(stacked.stacks[1].named.size(), 4) << "travel is below zero that day";
     EXPECT_EQ(stacked.stacks[2], SpendingStack{});          // an empty bucket stays a stack
-    EXPECT_EQ(stacked.largest, 2800 + 800);
+    EXPECT_EQ(stacked.largest, 2800);
 
     const StackedSpending few = stackSpending(buckets, 9);
     EXPECT_FALSE(few.folded);

@@ -12,7 +12,7 @@ AbstractButton {
     property string title
     property string subtitle
     property string amount
-    property string icon
+    property string iconName
     property color iconColor: Theme.primary
     property var stackAmounts: []
     property var stackColors: []
@@ -44,7 +44,7 @@ AbstractButton {
         spacing: 12
 
         Rectangle {
-            visible: root.icon !== ""
+            visible: root.iconName !== ""
             implicitWidth: 36
             implicitHeight: 36
             radius: 18
@@ -53,7 +53,7 @@ AbstractButton {
 
             Icon {
                 anchors.centerIn: parent
-                name: root.icon
+                name: root.iconName
                 size: 20
                 color: root.iconColor
             }

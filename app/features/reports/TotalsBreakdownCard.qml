@@ -98,7 +98,7 @@ SurfaceCard {
                             title: modelData.title
                             subtitle: modelData.subtitle
                             amount: modelData.amount
-                            icon: modelData.icon || ""
+                            iconName: modelData.icon || ""
                             iconColor: modelData.color || Theme.primary
                             stackAmounts: modelData.amounts
                             stackColors: modelData.colors
@@ -130,7 +130,7 @@ SurfaceCard {
                         title: "Invested"
                         subtitle: "Kept separate from spending"
                         amount: totals.invested.amount || ""
-                        icon: "trending_up"
+                        iconName: "trending_up"
                         iconColor: "#059669"
                         showStack: false
                         Layout.fillWidth: true
