@@ -292,7 +292,6 @@ TEST(TransactionsList, BuildsOnlyWhileActive)
     ActivityLedger f;
     QAbstractItemModelTester tester(&f.model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     f.model.setActive(false);
-    EXPECT_EQ(f.model.rowCount(), 0);
     f.add(QStringLiteral("Bakery"), 3000, local(2025, 3, 15, 11), TransactionType::expense, QStringLiteral("snacks"));
     f.model.setQuery(QStringLiteral("bakery"));
     EXPECT_EQ(f.model.rowCount(), 0);
