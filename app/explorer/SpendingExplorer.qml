@@ -44,7 +44,7 @@ SurfaceCard {
             id: area
 
             Layout.fillWidth: true
-            Layout.preferredHeight: explorer.threeD ? 400 : 240
+            Layout.preferredHeight: explorer.threeD ? 440 : 240
 
             Text {
                 anchors.centerIn: parent

@@ -23,7 +23,7 @@ SceneView::SceneView(double yaw, QSizeF size, double top)
 SceneView SceneView::inItem(double yaw, QSizeF size)
 {
     const double frame = size.height() / kItemPerFrame;
-    return SceneView(yaw, QSizeF(size.width(), frame), 0.1 * frame);
+    return SceneView(yaw, QSizeF(size.width(), frame), kRoomAbove * frame);
 }
 
 ViewPoint SceneView::turned(Point3 p) const

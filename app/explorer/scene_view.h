@@ -34,11 +34,12 @@ public:
     SceneView(double yaw, QSizeF size, double top = 0);
 
     // The view of a scene drawn in an item of `size`. Seen from the fixed pitch, a scene sized to
-    // its frame reaches out of it: the pie's front and the month labels to about 1.2 frame heights,
-    // tall lines at the back a little above the top. The frame is therefore the item's height
-    // less room for both, and starts a tenth of a frame down.
+    // its frame reaches out of it: turned so that a corner of the lines' floor faces the viewer,
+    // its month labels reach about 1.45 frame heights down, and a tall line at the back corner
+    // about 0.2 above the top. The frame is therefore the item's height less room for both.
     [[nodiscard]] static SceneView inItem(double yaw, QSizeF size);
-    static constexpr double kItemPerFrame = 1.3;
+    static constexpr double kItemPerFrame = 1.6;
+    static constexpr double kRoomAbove = 0.2;
 
     [[nodiscard]] double yaw() const { return m_yaw; }
     [[nodiscard]] double scale() const { return m_scale; }

@@ -46,8 +46,8 @@ TEST(SceneView, ProjectsWithYawPitchScaleAndPerspective)
         EXPECT_NEAR(at.y(), c.screen.y(), 1e-3) << c.name;
         EXPECT_NEAR(view.turned(c.point).depth, c.depth, 1e-5) << c.name;
     }
-    // In an item the frame leaves room around it: 221 px high is a frame of 170 starting 17 down.
-    EXPECT_EQ(SceneView::inItem(0, {250, 221}).project({1, 0, 0}), QPointF(225, 129.2));
+    // In an item the frame leaves room around it: 272 px high is a frame of 170 starting 34 down.
+    EXPECT_EQ(SceneView::inItem(0, {250, 272}).project({1, 0, 0}), QPointF(225, 146.2));
 }
 
 TEST(SceneShading, BrightensFacesTowardsTheLightAndDarkensTheOthers)
