@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the user waits for when exporting everything: the CSV of 100,000 transactions and
 // the PDF report of 10,000 (hundreds of pages), each built and written to a file.
+#include "bench_gui_main.h"
 #include "bench_ledger.h"
 #include "exporter/export_messages.h"
 #include "exporter/export_transactions.h"
@@ -8,7 +9,6 @@
 #include "finance/finance_store.h"
 #include "qt_pdf_report_maker.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -75,12 +75,5 @@ BENCHMARK(BM_ExportPdf)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    // The report measures fonts, which takes a GUI application; no window is shown.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runGuiBenchmarks(argc, argv);
 }

@@ -34,18 +34,27 @@ AppLauncher::~AppLauncher()
 {
     // The app's view goes before the window it is drawn in.
     m_logic.reset();
+    m_opening.reset();
 }
 
 void AppLauncher::launch()
 {
+    // Reading the ledger takes the longest; it starts first, beside the window's own start.
+    if (!m_options.selfTest) {
+        m_opening = std::make_unique<LedgerOpening>(m_options.dataFolder);
+        connect(m_opening.get(), &LedgerOpening::opened, this, &AppLauncher::startWhenReady);
+    }
     WindowSetup::apply(m_window);
     m_splash = new SplashItem(m_window.contentItem());
     m_splash->setSize(m_window.size());
     connect(&m_window, &HostWindow::firstFrame, this, [this] {
         if (m_report)
             printMoment("first-frame-epoch-ms");
-        // Let the frame reach the screen before the ledger is read.
-        QTimer::singleShot(0, this, &AppLauncher::startApp);
+        // Let the frame reach the screen before the app takes over the window.
+        QTimer::singleShot(0, this, [this] {
+            m_framed = true;
+            startWhenReady();
+        });
     });
     connect(&m_window, &QQuickWindow::frameSwapped, this, &AppLauncher::frameDrawn, Qt::QueuedConnection);
     if (m_options.selfTest) {
@@ -57,10 +66,17 @@ void AppLauncher::launch()
     WindowsHost::styleWindow(m_window);
 }
 
+void AppLauncher::startWhenReady()
+{
+    if (!m_framed || m_logic || m_failure || (m_opening && !m_opening->isOpened()))
+        return;
+    startApp();
+}
+
 void AppLauncher::startApp()
 {
     QString error;
-    m_logic = KovaniApp::start(m_window, m_options, &error);
+    m_logic = KovaniApp::start(m_window, m_options, m_opening.get(), &error);
     if (!m_logic) {
         QTextStream err(stderr);
         err << "kovani: " << error << Qt::endl;

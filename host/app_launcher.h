@@ -3,6 +3,7 @@
 
 #include "host_window.h"
 #include "startup/kovani_app.h"
+#include "startup/ledger_opening.h"
 
 #include <QObject>
 #include <QPointer>
@@ -13,8 +14,8 @@ class SingleInstance;
 class SplashItem;
 
 // Brings the program up in the order the user sees it: the window appears (with the product
-// mark) before any data is read, then the app library loads the ledger and the session and
-// takes over the window. Also serves the self-test and start-up measurements, which end the
+// mark) while the ledger is read on another thread, then the app library takes the ledger,
+// reads the session and takes over the window. Also serves the self-test and start-up measurements, which end the
 // program once the app's first screen has been drawn.
 class AppLauncher : public QObject
 {
@@ -30,6 +31,8 @@ public:
     [[nodiscard]] int exitCode(int loopCode) const;
 
 private:
+    // Once the first frame is out and the ledger is open.
+    void startWhenReady();
     void startApp();
     void frameDrawn();
     void forward();
@@ -38,8 +41,10 @@ private:
     SingleInstance *m_instance;
     HostWindow m_window;
     QPointer<SplashItem> m_splash;
+    std::unique_ptr<LedgerOpening> m_opening; // none for the self-test
     std::unique_ptr<KovaniApp> m_logic;
     bool m_report = false;
+    bool m_framed = false;
     bool m_done = false;
     int m_failure = 0;
 };

@@ -20,13 +20,14 @@ declare -A allowed=(
   [controls]="root theme"
   [platform]="root"
   [charts]="root theme controls"
+  [explorer]="root theme controls charts context"
   [context]="root theme controls"
   [category_choices]="root theme controls context"
   [ledger_actions]="root theme controls context category_choices"
   [shell]="root theme controls platform context category_choices ledger_actions features"
   [startup]="*"
 )
-shared="root theme controls charts platform context category_choices ledger_actions"
+shared="root theme controls charts platform context category_choices ledger_actions explorer"
 
 # The folder a file belongs to, in $area: features/<name> for a screen's files. (The helpers
 # set variables rather than print, so that the loop below starts no process per include.)

@@ -109,6 +109,7 @@ Item {
 
                         objectName: "activitySection"
                         shell: shell
+                        active: shell.index === 1 // its place in this stack
                         onOpenTransaction: id => sheets.editTransaction(id)
                     }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "kovani_app.h"
 
+#include "ledger_opening.h"
+
 #include "account/auth_store.h"
 #include "account/device_headers.h"
 #include "api/api_address.h"
@@ -35,9 +37,14 @@
 
 #include <qcoro/qcorotask.h>
 
+namespace {
+// How long after start the receipts of deleted transactions are looked for.
+constexpr int kReceiptCheckDelayMs = 3000;
+} // namespace
+
 struct KovaniApp::Parts
 {
-    SystemClock clock;
+    const Clock &clock = LedgerOpening::clock();
     std::unique_ptr<LedgerSession> ledger;        // the data folder, when not a self-test
     std::unique_ptr<PreferenceStore> memoryPrefs; // self-test only
     std::unique_ptr<FinanceStore> memoryStore;    // self-test only
@@ -77,7 +84,8 @@ bool KovaniApp::readOptions(const QStringList &arguments, const QProcessEnvironm
     return true;
 }
 
-std::unique_ptr<KovaniApp> KovaniApp::start(QQuickWindow &window, const Options &options, QString *error)
+std::unique_ptr<KovaniApp> KovaniApp::start(QQuickWindow &window, const Options &options, LedgerOpening *opened,
+                                            QString *error)
 {
     auto parts = std::make_unique<Parts>();
     AppFonts::load();
@@ -88,7 +96,10 @@ std::unique_ptr<KovaniApp> KovaniApp::start(QQuickWindow &window, const Options 
         parts->store = parts->memoryStore.get();
         parts->vault = std::make_unique<MemorySecretStore>();
     } else {
-        parts->ledger = std::make_unique<LedgerSession>(options.dataFolder, &parts->clock);
+        if (opened)
+            parts->ledger = opened->take();
+        if (!parts->ledger)
+            parts->ledger = std::make_unique<LedgerSession>(options.dataFolder, &parts->clock);
         if (!parts->ledger->store()) {
             if (error)
                 *error = parts->ledger->error();
@@ -110,10 +121,18 @@ std::unique_ptr<KovaniApp> KovaniApp::start(QQuickWindow &window, const Options 
     parts->reminders = std::make_unique<Reminders>(prefs, &parts->notifier, &parts->clock);
     parts->reminders->init();
     if (parts->receipts && parts->receipts->init() && store.hasWallet() && !parts->receipts->ids().isEmpty()) {
-        // Receipts of transactions that are gone are cleaned up once the first screen is
-        // up: the check reads every transaction id, which the first screen does not need.
-        QTimer::singleShot(0, parts->receipts.get(), [receipts = parts->receipts.get(), ledger = parts->store] {
-            receipts->prune(ledger->knownTransactionIds());
+        // Receipts of transactions that are gone are cleaned up a while after the first screen
+        // is up: the check reads every transaction, which the first screen does not need.
+        // Only the ids that have a receipt are looked for, so a large ledger costs one pass.
+        QTimer::singleShot(kReceiptCheckDelayMs, parts->receipts.get(),
+                           [receipts = parts->receipts.get(), ledger = parts->store] {
+            const QSet<QString> &withReceipt = receipts->ids();
+            QSet<QString> keep;
+            for (const Transaction &t : ledger->transactionRecords()) {
+                if (withReceipt.contains(t.id))
+                    keep.insert(t.id);
+            }
+            receipts->prune(keep);
         });
     }
 

@@ -11,6 +11,7 @@
 #include <memory>
 
 class AppContext;
+class LedgerOpening;
 class QQmlEngine;
 class QQuickItem;
 class QQuickWindow;
@@ -40,8 +41,9 @@ public:
                                           Options &options, QString *error);
 
     // Null, with `error` set, when the data folder cannot be opened or the root view fails.
+    // The ledger comes from `opened` when given (see LedgerOpening); else it is opened here.
     [[nodiscard]] static std::unique_ptr<KovaniApp> start(QQuickWindow &window, const Options &options,
-                                                          QString *error);
+                                                          LedgerOpening *opened, QString *error);
     ~KovaniApp() override;
 
     [[nodiscard]] AppContext &context() const;

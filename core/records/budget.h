@@ -46,6 +46,9 @@ struct Budget
     // A stored "id" is ignored: the id is always derived.
     [[nodiscard]] static Budget fromJson(const QJsonObject &o);
     [[nodiscard]] static Budget fromJson(const FlatJsonObject &o);
+
+    // Field by field: equal records have equal JSON texts.
+    bool operator==(const Budget &) const = default;
 };
 
 // Members are Qt-relocatable values, so lists of records move by memcpy when they grow.

@@ -52,6 +52,10 @@ struct Goal
     [[nodiscard]] QJsonObject toJson() const;
     [[nodiscard]] static Goal fromJson(const QJsonObject &o);
     [[nodiscard]] static Goal fromJson(const FlatJsonObject &o);
+
+    // Field by field: equal records have equal JSON texts.
+    bool operator==(const Goal &) const = default;
+
     // YYYY-MM-DD, year padded to four digits.
     [[nodiscard]] static QString dateText(const QDate &date);
 };

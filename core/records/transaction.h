@@ -47,6 +47,9 @@ struct Transaction
     // Throws RecordError when a required key is missing, null or of the wrong kind.
     [[nodiscard]] static Transaction fromJson(const QJsonObject &o);
     [[nodiscard]] static Transaction fromJson(const FlatJsonObject &o);
+
+    // Field by field: equal records have equal JSON texts.
+    bool operator==(const Transaction &) const = default;
 };
 
 // Members are Qt-relocatable values, so lists of records move by memcpy when they grow.

@@ -36,6 +36,9 @@ struct Wallet
     [[nodiscard]] QJsonObject toJson() const;
     [[nodiscard]] static Wallet fromJson(const QJsonObject &o);
     [[nodiscard]] static Wallet fromJson(const FlatJsonObject &o);
+
+    // Field by field: equal records have equal JSON texts.
+    bool operator==(const Wallet &) const = default;
 };
 
 // Members are Qt-relocatable values, so lists of records move by memcpy when they grow.

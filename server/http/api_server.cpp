@@ -14,11 +14,27 @@
 #include <QTcpSocket>
 #include <QtConcurrent>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
+
+// Acknowledges what arrived at once instead of after the usual delay. A client that writes a
+// request's head and body apart (Qt's does) holds the body's last piece back until the head
+// is acknowledged, so with delayed acknowledgements every request of a sync waited some 40 ms
+// on an idle line. The kernel drops back to delaying, so this is renewed after every read.
+void acknowledgeAtOnce(QTcpSocket *socket)
+{
+#ifdef TCP_QUICKACK
+    const int on = 1;
+    (void)::setsockopt(static_cast<int>(socket->socketDescriptor()), IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
+#else
+    Q_UNUSED(socket);
+#endif
+}
 
 // Bytes taken off a socket at a time (as much as a head may take); the socket's own buffer
 // holds as much again, and beyond that the kernel's window closes, which is what slows a
@@ -172,6 +188,8 @@ void ApiServer::accept(qintptr descriptor, bool tls)
         return;
     }
     socket->setReadBufferSize(kInputChunk);
+    // An answer goes out whole as soon as it is written, its last piece not held back.
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     auto c = std::make_shared<Connection>();
     c->socket = socket;
     c->tls = ssl;
@@ -187,6 +205,7 @@ void ApiServer::accept(qintptr descriptor, bool tls)
         }
     };
     connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+        acknowledgeAtOnce(socket);
         if (const auto keep = m_connections.value(socket))
             serve(*keep);
     });

@@ -2,48 +2,26 @@
 #include "finance/finance_store.h"
 
 #include "finance/finance_keys.h"
+#include "finance/list_reader.h"
 #include "money/currencies.h"
 #include "persistence/preference_store.h"
-#include "records/record_error.h"
 #include "records/record_json.h"
 
 #include <QDebug>
-#include <QStringDecoder>
 
 #include <algorithm>
 
 namespace {
 
-// Reads one stored list, one row per record. A row that cannot be read as a record stays
-// out of the list and is named in `unreadable`; the rest of the list loads.
+// Reads one stored list; a row that cannot be read is named in `unreadable`.
 template<typename Record>
 bool readList(const PreferenceStore &prefs, QLatin1StringView list, RecordList<Record> &out,
               QList<FinanceStore::UnreadableRecord> &unreadable, QString *error)
 {
-    QList<Record> records;
-    QList<qint64> positions;
-    qint64 last = 0;
-    // Equal texts of many records (wallet ids, currencies, categories, merchants) share one buffer.
-    SharedTexts sharedTexts;
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text;
-    FlatJsonObject object;
-    const bool read = prefs.readRows(QString(list), [&](qint64 position, QByteArrayView utf8) {
-        last = std::max(last, position);
-        text.resize(utf8.size());
-        text.truncate(qsizetype(decoder.appendToBuffer(text.data(), utf8) - text.constData()));
-        try {
-            records.append(RecordJson::fromText<Record>(text, object));
-            positions.append(position);
-        } catch (const RecordError &e) {
-            const QString reason = QString::fromStdString(e.what());
-            qWarning().noquote() << "FinanceStore: the record at row" << position << "of" << list
-                                 << "could not be read (" + reason + "); it is left out and kept aside";
-            unreadable.append({QString(list), position, reason});
-        }
-    }, error);
-    out.load(std::move(records), std::move(positions), last);
-    return read;
+    const ListReader::Result result = ListReader::read(prefs, list, out, error);
+    for (const ListReader::Unreadable &u : result.unreadable)
+        unreadable.append({QString(list), u.position, u.reason});
+    return result.read;
 }
 
 // Adds one list's changes to a commit's writes.
@@ -102,7 +80,7 @@ std::unique_ptr<FinanceStore> FinanceStore::load(PreferenceStore *prefs, const C
 
 void FinanceStore::arrangeTransactions()
 {
-    m_transactions.arrange([](const Transaction &a, const Transaction &b) { return a.occurredAt < b.occurredAt; });
+    m_transactions.arrange([](const Transaction &t) { return t.occurredAt.microseconds(); });
     transactionsRemoved(); // the index of ids points at the old places
     m_order.reset();
     m_orderKept = false;

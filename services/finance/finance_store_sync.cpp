@@ -47,7 +47,10 @@ bool pulledWins(const Record &mine, const Record &pulled)
         return false;
     if (!mine.updatedAt || *pulled.updatedAt > *mine.updatedAt)
         return true;
-    return *pulled.updatedAt == *mine.updatedAt && RecordJson::toText(pulled) > RecordJson::toText(mine);
+    // A service answers a push with the records it now holds, among them the ones just
+    // pushed: those are equal to ours, which the fields tell without writing either out.
+    return *pulled.updatedAt == *mine.updatedAt && !(pulled == mine)
+        && RecordJson::toText(pulled) > RecordJson::toText(mine);
 }
 
 // The index of every record by identity; the first of equal identities wins.

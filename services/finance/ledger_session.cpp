@@ -27,6 +27,14 @@ LedgerSession::~LedgerSession()
         m_prefs->flush();
 }
 
+void LedgerSession::moveToThread(QThread *thread)
+{
+    if (m_prefs)
+        m_prefs->moveToThread(thread);
+    if (m_store)
+        m_store->moveToThread(thread);
+}
+
 bool LedgerSession::save()
 {
     if (!m_prefs)

@@ -9,6 +9,7 @@
 #include <memory>
 
 class PreferenceStore;
+class QThread;
 
 // The ledger of one data folder, opened for one command: the durable preference
 // store (which also keeps other processes from writing the folder meanwhile) and
@@ -27,6 +28,10 @@ public:
 
     // Writes every pending commit; false with error() set when they could not be stored.
     [[nodiscard]] bool save();
+
+    // Hands the stores to `thread`, after opening the folder on another one; call it on the
+    // thread that opened it.
+    void moveToThread(QThread *thread);
 
 private:
     std::unique_ptr<PreferenceStore> m_prefs;

@@ -7,6 +7,7 @@
 #include <numeric>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // One list of the ledger as the finance store holds it: the records, each with the position
 // of its row in the data file, and what changed since the last commit, so that a commit
@@ -56,34 +57,47 @@ public:
         m_changes = {};
     }
 
-    // Holds the records in the order `before` gives (ties in list order) from now on; added
-    // records go at the end.
-    template<typename Before>
-    void arrange(Before before)
+    // Holds the records in the order of the keys `keyOf` gives (ties in list order) from now
+    // on; added records go at the end. The keys are sorted apart from the records: a sort that
+    // compared the records themselves would visit them at random many times over when they
+    // were stored in random order (a restored backup of another program).
+    template<typename KeyOf>
+    void arrange(KeyOf keyOf)
     {
-        QList<qint32> order(m_records.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::sort(order.begin(), order.end(), [&](qint32 a, qint32 b) {
-            if (before(m_records.at(a), m_records.at(b)))
-                return true;
-            return !before(m_records.at(b), m_records.at(a)) && m_positions.at(a) < m_positions.at(b);
-        });
+        using Key = decltype(keyOf(std::declval<const Record &>()));
+        struct Entry
+        {
+            Key key;
+            qint64 position;
+            qint32 index;
+        };
+        std::vector<Entry> entries;
+        entries.reserve(std::size_t(m_records.size()));
+        for (qint32 i = 0; i < qint32(m_records.size()); ++i)
+            entries.push_back({keyOf(m_records.at(i)), m_positions.at(i), i});
+        const auto before = [](const Entry &a, const Entry &b) {
+            return a.key < b.key || (!(b.key < a.key) && a.position < b.position);
+        };
+        m_arranged = true;
+        m_added = 0;
+        if (std::is_sorted(entries.cbegin(), entries.cend(), before))
+            return;
+        std::sort(entries.begin(), entries.end(), before);
         QList<Record> records;
         records.reserve(m_records.capacity());
         QList<qint64> positions;
         positions.reserve(m_records.size());
-        QList<qint32> moved(order.size()); // old index -> new index
-        for (qint32 k = 0; k < qint32(order.size()); ++k) {
-            records.append(std::move(m_records[order.at(k)]));
-            positions.append(m_positions.at(order.at(k)));
-            moved[order.at(k)] = k;
+        QList<qint32> moved(qsizetype(entries.size())); // old index -> new index
+        for (qint32 k = 0; k < qint32(entries.size()); ++k) {
+            const qint32 from = entries[std::size_t(k)].index;
+            records.append(std::move(m_records[from]));
+            positions.append(entries[std::size_t(k)].position);
+            moved[from] = k;
         }
         for (qint32 &i : m_listOrder)
             i = moved.at(i);
         m_records = std::move(records);
         m_positions = std::move(positions);
-        m_arranged = true;
-        m_added = 0;
     }
 
     void reserve(qsizetype size) { m_records.reserve(size); }

@@ -285,6 +285,23 @@ TEST(TransactionsList, FollowsTheStoreAndDeletesWithUndo)
     EXPECT_EQ(f.merchants().first(), QStringLiteral("Bakery"));
 }
 
+// A list out of sight holds no rows while the ledger changes, and is whole again once shown,
+// filters included.
+TEST(TransactionsList, BuildsOnlyWhileActive)
+{
+    ActivityLedger f;
+    QAbstractItemModelTester tester(&f.model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    f.model.setActive(false);
+    f.add(QStringLiteral("Bakery"), 3000, local(2025, 3, 15, 11), TransactionType::expense, QStringLiteral("snacks"));
+    f.model.setQuery(QStringLiteral("bakery"));
+    EXPECT_EQ(f.model.rowCount(), 0);
+
+    f.model.setActive(true);
+    EXPECT_EQ(f.merchants(), QStringList{QStringLiteral("Bakery")});
+    f.model.clearFilters();
+    EXPECT_EQ(f.merchants().size(), 7);
+}
+
 TEST(TransactionsList, PassesTheModelTester)
 {
     ActivityLedger f;

@@ -15,6 +15,8 @@ Item {
     property string initialCategoryId
     // The period when the page opens.
     property periodSelection initialPeriod: Periods.preset(Periods.AllTime)
+    // Whether the page is on screen; a page kept alive out of sight keeps no list.
+    property bool active: true
     readonly property alias model: txModel
 
     signal openTransaction(string id)
@@ -37,6 +39,8 @@ Item {
 
     TransactionsModel {
         id: txModel
+
+        active: root.active
     }
 
     DeleteTransactionDialog {

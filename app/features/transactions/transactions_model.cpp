@@ -67,8 +67,30 @@ QString TransactionsModel::baseCurrency() const
     return m_store ? m_store->baseCurrency() : QStringLiteral("INR");
 }
 
+void TransactionsModel::setActive(bool active)
+{
+    if (m_active == active)
+        return;
+    m_active = active;
+    Q_EMIT activeChanged();
+    if (m_active && !m_built)
+        rebuildIndex();
+}
+
+void TransactionsModel::setAside()
+{
+    m_built = false;
+    m_index = TransactionSearchIndex{};
+    applyFilter(); // the list empties: no row points into a ledger that moves on
+}
+
 void TransactionsModel::rebuildIndex()
 {
+    if (!m_active) {
+        if (m_built || m_summary.isEmpty())
+            setAside();
+        return;
+    }
     // Remembered local days hold only while the zone stays; a laptop may travel.
     const QByteArray zone = QTimeZone::systemTimeZoneId();
     if (zone != m_zone) {
@@ -83,6 +105,7 @@ void TransactionsModel::rebuildIndex()
         m_index = TransactionSearchIndex{};
         m_walletHasTransactions = false;
     }
+    m_built = true;
     applyFilter();
 }
 
@@ -96,7 +119,7 @@ void TransactionsModel::applyFilter()
 
     const QDateTime now = m_store ? m_store->clock().now().toLocal() : QDateTime::currentDateTime();
     m_today = now.date();
-    if (m_store)
+    if (m_store && m_built)
         m_visible = m_index.filter(m_filter, m_filter.period.range(now));
 
     // The list is newest first, so each local day's transactions sit together.

@@ -21,7 +21,7 @@ class ToastCenter;
 // The active wallet's transactions, filtered and grouped by local day, as one flat list whose
 // rows are day headers, transactions and day totals, so a single virtualised list view can
 // draw day cards. Also holds the filter state and every text the page shows around the list.
-// Rebuilds on every ledger change; a filter change rescans cached search texts only.
+// Rebuilds on every ledger change while active; a filter change rescans cached search texts only.
 class TransactionsModel : public QAbstractListModel, public QQmlParserStatus
 {
     Q_OBJECT
@@ -48,6 +48,11 @@ class TransactionsModel : public QAbstractListModel, public QQmlParserStatus
     Q_PROPERTY(bool showClearFilters READ showClearFilters NOTIFY rebuilt)
     // The summary panel: see ActivitySummary::toVariantMap.
     Q_PROPERTY(QVariantMap summary READ summary NOTIFY rebuilt)
+    // Whether the list is on screen. An inactive model holds no rows and lets ledger changes
+    // pass: its search index, order and summary each cost a pass over the whole ledger, which
+    // a hidden section (Activity behind Home at start) does not need. It builds them when it
+    // becomes active.
+    Q_PROPERTY(bool active READ isActive WRITE setActive NOTIFY activeChanged)
 
 public:
     enum RowKind { DayHeader, TransactionRow, DayTotal };
@@ -103,6 +108,8 @@ public:
     [[nodiscard]] QString emptyMessage() const;
     [[nodiscard]] bool showClearFilters() const;
     [[nodiscard]] QVariantMap summary() const { return m_summary; }
+    [[nodiscard]] bool isActive() const { return m_active; }
+    void setActive(bool active);
 
     Q_INVOKABLE void clearFilters();
     Q_INVOKABLE void toggleCategory(const QString &id);
@@ -120,6 +127,7 @@ public:
 Q_SIGNALS:
     void filterChanged();
     void rebuilt();
+    void activeChanged();
 
 private:
     struct Row
@@ -136,6 +144,8 @@ private:
     };
 
     void rebuildIndex();
+    // Drops the index and the rows until the model is active again.
+    void setAside();
     void applyFilter();
     void filterWasChanged();
     [[nodiscard]] QVariant transactionData(const Transaction &t, int role) const;
@@ -151,6 +161,8 @@ private:
     TransactionSearchIndex m_index;
     QByteArray m_zone;
     bool m_walletHasTransactions = false;
+    bool m_active = true;
+    bool m_built = false; // the index follows the ledger
     QDate m_today;
     QList<qint32> m_visible;
     QList<Group> m_groups;
