@@ -3,6 +3,7 @@
 // totals card's views, the calendar, the comparison with a new and a dropped category, the
 // hand-over of a request, "PDF" on Investments, and the tabs from the keyboard.
 #include "context/reports_request.h"
+#include "explorer/explorer_model.h"
 #include "features/reports/category_comparison_model.h"
 #include "features/reports/reports_page_model.h"
 #include "features/reports/spending_calendar_model.h"
@@ -119,9 +120,16 @@ TEST(ReportsPage, EverySectionOverAYear)
 
     s.showSection(ReportsSections::Categories);
     EXPECT_EQ(page->section(), int(ReportsSections::Categories));
-    QQuickItem *slot = s.p.rig.find(QStringLiteral("explorerSlot"));
-    ASSERT_TRUE(slot);
-    EXPECT_EQ(slot->property("period").value<PeriodSelection>(), page->period());
+    auto *explorer = s.modelOf<ExplorerModel>("reportsExplorer");
+    ASSERT_TRUE(explorer) << "the spending explorer sits on the Categories tab";
+    EXPECT_TRUE(s.p.rig.find(QStringLiteral("reportsExplorer"))->isVisible());
+    EXPECT_EQ(explorer->period(), page->period());
+    EXPECT_FALSE(explorer->empty());
+    page->setPeriod(PeriodSelection(ReportPeriod::thisYear));
+    s.p.rig.settle(100);
+    EXPECT_EQ(explorer->period(), PeriodSelection(ReportPeriod::thisYear)) << "the explorer follows the page's period";
+    page->setPeriod(PeriodSelection(ReportPeriod::thisMonth));
+    s.p.rig.settle(100);
     auto *categoryTotals = s.modelOf<TotalsBreakdownModel>("categoryTotalsCard");
     ASSERT_TRUE(categoryTotals);
     EXPECT_EQ(categoryTotals->view(), int(TotalsBreakdownModel::Category));
@@ -304,6 +312,9 @@ TEST(ReportsPage, ComparisonShowsNewAndDroppedCategories)
 TEST(ReportsPage, TotalsRowsExpandAndOpenTheirTransactions)
 {
     ReportsScreen s;
+    // December has only eight days with spending; the year has more rows than the list shows.
+    s.page()->setPeriod(PeriodSelection(ReportPeriod::thisYear));
+    s.p.rig.settle(200);
     auto *totals = s.modelOf<TotalsBreakdownModel>("totalsCard");
     ASSERT_TRUE(totals);
     ASSERT_GT(totals->rows().size(), 10);

@@ -156,11 +156,9 @@ Item {
                             secondTitle: "Compared with the period before"
                             Layout.fillWidth: true
                             first: [
-                                // The spending explorer goes here.
-                                Item {
-                                    objectName: "explorerSlot"
-                                    property var period: reports.period
-                                    implicitHeight: 420
+                                SpendingExplorer {
+                                    objectName: "reportsExplorer"
+                                    period: reports.period
                                     Layout.fillWidth: true
                                 }
                             ]
