@@ -59,18 +59,12 @@ Rectangle {
                     tabs.itemAt(next).forceActiveFocus(Qt.TabFocusReason)
                 }
 
+                // A plain fill: a gradient swapped in and out by a binding did not draw.
                 background: Rectangle {
                     radius: 12
-                    color: tab.hovered && !tab.on ? Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.04) : "transparent"
-                    gradient: tab.on ? brandGradient : null
-
-                    Gradient {
-                        id: brandGradient
-
-                        orientation: Gradient.Horizontal
-                        GradientStop { position: 0; color: Theme.brand }
-                        GradientStop { position: 1; color: Theme.brandDeep }
-                    }
+                    color: tab.on ? Theme.brand
+                                  : tab.hovered ? Qt.rgba(Theme.onSurface.r, Theme.onSurface.g, Theme.onSurface.b, 0.04)
+                                                : "transparent"
                 }
 
                 contentItem: Column {
