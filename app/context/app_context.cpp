@@ -9,6 +9,7 @@
 #include "controls/toast_center.h"
 #include "finance/finance_store.h"
 #include "overview_prefs/dismissed_subscriptions.h"
+#include "overview_prefs/glance_prefs.h"
 #include "security/app_lock_gate.h"
 #include "sync_status.h"
 #include "theme/app_theme.h"
@@ -25,9 +26,11 @@ AppContext::AppContext(AppServices &services, AppLockGate &lock, AppTheme &theme
     : QObject(parent), m_services(services), m_lock(lock), m_theme(theme),
       m_session(new AccountSession(&services.auth(), this)), m_sync(new SyncStatus(&services.sync(), this)),
       m_toasts(new ToastCenter(this)), m_build(new BuildSettings(this)), m_arguments(std::move(arguments)),
-      m_dismissed(new DismissedSubscriptions(services.store().preferences(), this))
+      m_dismissed(new DismissedSubscriptions(services.store().preferences(), this)),
+      m_glancePrefs(new GlancePrefs(services.store().preferences(), this))
 {
     m_dismissed->init();
+    m_glancePrefs->init();
     m_links = new Links(m_toasts, m_build->supportEmail(), this);
     // The theme follows the setting kept with the ledger, so a change applies at once.
     FinanceStore &store = services.store();

@@ -17,6 +17,7 @@ class AppLockGate;
 class AppServices;
 class AppTheme;
 class DismissedSubscriptions;
+class GlancePrefs;
 class QQmlEngine;
 class Receipts;
 class Reminders;
@@ -67,6 +68,8 @@ public:
     // The subscriptions the user hid, one set for every screen that lists them (kept with the
     // ledger's preferences on this computer).
     [[nodiscard]] DismissedSubscriptions *dismissedSubscriptions() const { return m_dismissed; }
+    // The dashboard's glance tiles the user hid (kept with the ledger's preferences).
+    [[nodiscard]] GlancePrefs *glancePrefs() const { return m_glancePrefs; }
     // The daily reminder; none where the program keeps no settings (self-test, most tests).
     [[nodiscard]] Reminders *reminders() const { return m_reminders; }
     void setReminders(Reminders *reminders) { m_reminders = reminders; }
@@ -95,5 +98,6 @@ private:
     QStringList m_arguments;
     Receipts *m_receipts = nullptr;
     DismissedSubscriptions *m_dismissed;
+    GlancePrefs *m_glancePrefs;
     Reminders *m_reminders = nullptr;
 };

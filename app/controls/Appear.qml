@@ -2,7 +2,7 @@
 import QtQuick
 import Kovani
 
-// A one-time entrance: after `delay` ms the content fades in over 520 ms (ease-out cubic) while
+// An entrance, played once on creation and again on replay(): after `delay` ms the content fades in over 520 ms (ease-out cubic) while
 // it slides in from `offset` and grows from `initialScale`. With reduced motion the content is
 // in place from the first frame.
 Item {
@@ -44,10 +44,16 @@ Item {
         }
     }
 
-    Component.onCompleted: {
-        if (Theme.reduceMotion)
+    // Plays the entrance again from the start (a card shown for a new subject).
+    function replay() {
+        entrance.stop()
+        if (Theme.reduceMotion) {
             progress = 1
-        else
+        } else {
+            progress = 0
             entrance.start()
+        }
     }
+
+    Component.onCompleted: replay()
 }

@@ -102,6 +102,7 @@ Item {
                     HomeSection {
                         objectName: "homeSection"
                         shell: shell
+                        onOpenTransaction: id => sheets.editTransaction(id)
                     }
 
                     ActivitySection {

@@ -91,6 +91,8 @@ TEST_F(ShellSheets, ImportingAStatementAsksForAFileThroughNav)
 TEST_F(ShellSheets, HomeQuickActionsAddThroughTheSameSheets)
 {
     open({800, 820});
+    seedTransactions(); // an empty wallet shows the start card instead
+    rig.settle(300);
     for (const QString &text : {u"Expense"_qs, u"Income"_qs, u"Refund"_qs, u"Message"_qs})
         EXPECT_TRUE(rig.showsText(text)) << text.toStdString();
     rig.shotThemes(u"shell-home-quick-actions-narrow"_qs);

@@ -16,7 +16,7 @@ TEST_F(ShellScreen, WideWindowHasTheRailTopBarAndAddButton)
     open();
     for (const QString &text : {u"Home"_qs, u"Activity"_qs, u"Budgets"_qs, u"Reports"_qs, u"Settings"_qs,
                                 u"A PRODUCT OF"_qs, u"Personal"_qs, u"Synced"_qs, u"AR"_qs,
-                                u"EXPENSE & BUDGET TRACKER"_qs, u"Your dashboard fills in as you add transactions."_qs})
+                                u"EXPENSE & BUDGET TRACKER"_qs, u"Start with your first transaction"_qs})
         EXPECT_TRUE(rig.showsText(text)) << text.toStdString();
     EXPECT_TRUE(rig.find(u"makerMark"_qs));
     EXPECT_TRUE(rig.find(u"walletSwitcherSlot"_qs));

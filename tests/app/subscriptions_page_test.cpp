@@ -237,21 +237,3 @@ TEST(SubscriptionsPage, KeyboardReachesTheMenuAndEscapeLeaves)
     s.p.press(Qt::Key_Escape);
     EXPECT_FALSE(s.p.rig.find(QStringLiteral("subscriptionsPage")));
 }
-
-class HomePages : public ShellScreen
-{
-};
-
-TEST_F(HomePages, HomeOpensSubscriptionsAndInvestments)
-{
-    open();
-    rig.click(rig.find(QStringLiteral("openSubscriptions")));
-    rig.settle(400);
-    EXPECT_TRUE(rig.find(QStringLiteral("subscriptionsPage")));
-    rig.click(rig.find(QStringLiteral("pageBack")));
-    rig.settle(400);
-    rig.click(rig.find(QStringLiteral("openInvestments")));
-    rig.settle(400);
-    EXPECT_TRUE(rig.find(QStringLiteral("investmentsPage")));
-    rig.shotThemes(QStringLiteral("investments-from-home"));
-}

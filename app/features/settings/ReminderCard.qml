@@ -14,7 +14,7 @@ SettingsSection {
         id: reminder
     }
 
-    SettingsSwitchRow {
+    SwitchRow {
         objectName: "reminderRow"
         icon: "notifications"
         title: "Daily reminder"

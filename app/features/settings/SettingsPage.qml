@@ -221,7 +221,7 @@ Item {
                         title: "Security"
                         Layout.fillWidth: true
 
-                        SettingsSwitchRow {
+                        SwitchRow {
                             objectName: "biometricRow"
                             visible: controller.biometricsAvailable
                             icon: "fingerprint"
@@ -238,7 +238,7 @@ Item {
                             Layout.leftMargin: 48
                         }
 
-                        SettingsSwitchRow {
+                        SwitchRow {
                             objectName: "appLockRow"
                             visible: controller.biometricsAvailable
                             icon: "lock_clock"

@@ -3,12 +3,13 @@ import QtQuick
 import QtQuick.Layouts
 import Kovani
 
-// A settings row that ends in a switch: the row shows `on`, and a click on the row or the
+// A row that ends in a switch (settings, tile choices): the row shows `on`, and a click on the row or the
 // switch asks for the other position through toggledTo().
 Item {
     id: root
 
     property string icon
+    property color iconColor: Theme.primary
     property string title
     property string subtitle
     property bool on: false
@@ -35,7 +36,7 @@ Item {
         Icon {
             name: root.icon
             size: 22
-            color: Theme.primary
+            color: root.iconColor
         }
 
         ColumnLayout {
@@ -52,6 +53,7 @@ Item {
             }
 
             Text {
+                visible: text !== ""
                 text: root.subtitle
                 color: Theme.onSurfaceVariant
                 font.pixelSize: 13
