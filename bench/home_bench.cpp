@@ -57,8 +57,7 @@ void BM_HomeRebuild(benchmark::State &state)
     explorer.setPeriod(period);
     explorer.setStore(store);
     for (auto _ : state) {
-        home.rebuild();
-        explorer.rebuild();
+        Q_EMIT store->changed(); // both rebuild, as after a change of the ledger
         benchmark::DoNotOptimize(home.hero());
     }
     state.counters["recent"] = double(home.recent().size());

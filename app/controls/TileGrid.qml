@@ -54,8 +54,9 @@ Item {
             if (watched.indexOf(child) >= 0)
                 continue
             watched.push(child)
-            child.implicitHeightChanged.connect(() => Qt.callLater(root.layout))
-            child.visibleChanged.connect(() => Qt.callLater(root.layout))
+            // A tile may outlive the grid's context by a moment while a page goes away.
+            child.implicitHeightChanged.connect(() => { if (root) Qt.callLater(root.layout) })
+            child.visibleChanged.connect(() => { if (root) Qt.callLater(root.layout) })
         }
         Qt.callLater(layout)
     }

@@ -214,6 +214,39 @@ TEST_F(HomeScreen, EveryWayOut)
     HomeModel *model = home();
 
     // A glance tile opens Reports on its period; the strip's "Reports" on the page's.
+    if (qgetenv("PROBE") == "reveal") {
+        rig.reveal(rig.find(u"glanceTile%1"_qs.arg(int(GlanceTile::week))));
+        rig.settle(300);
+        qWarning() << "probe survived reveal";
+    }
+    if (qgetenv("PROBE") == "weekbutton") {
+        model->setPeriod(PeriodSelection(ReportPeriod::thisWeek));
+        rig.settle(300);
+        qWarning() << "probe survived week period";
+        rig.click(rig.find(u"glanceReports"_qs));
+        rig.settle(300);
+        qWarning() << "probe survived weekbutton";
+    }
+    if (qgetenv("PROBE") == "button") {
+        rig.click(rig.find(u"glanceReports"_qs));
+        rig.settle(300);
+        qWarning() << "probe survived button";
+    }
+    if (qgetenv("PROBE") == "signal") {
+        QMetaObject::invokeMethod(rig.find(u"glanceStrip"_qs), "tileClicked", Q_ARG(int, 2));
+        rig.settle(300);
+        qWarning() << "probe survived signal";
+    }
+    if (qgetenv("PROBE") == "tileclick") {
+        QMetaObject::invokeMethod(rig.find(u"glanceTile2"_qs), "clicked");
+        rig.settle(300);
+        qWarning() << "probe survived tileclick";
+    }
+    if (qgetenv("PROBE") == "switch") {
+        shell->goTo(3);
+        rig.settle(300);
+        qWarning() << "probe survived switch";
+    }
     rig.click(rig.find(u"glanceTile%1"_qs.arg(int(GlanceTile::week))));
     rig.settle(300);
     EXPECT_EQ(shell->index(), 3);

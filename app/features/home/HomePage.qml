@@ -312,11 +312,14 @@ Item {
     // Puts the cards in their columns in order (a column lists its children in the order they
     // arrived), with the entrances staggered from the top.
     function arrange(entering) {
-        for (const card of cards)
+        const list = []
+        for (let i = 0; i < cards.length; ++i)
+            list.push(cards[i])
+        for (const card of list)
             card.parent = null
         let left = 0
         let right = 0
-        for (const card of cards) {
+        for (const card of list) {
             const inRight = root.wide && card.column === "right"
             card.parent = inRight ? rightColumn : leftColumn
             card.delay = 80 + 50 * (inRight ? right++ : left++)

@@ -305,7 +305,7 @@ void HomeModel::setTileShown(int tile, bool shown)
 PeriodSelection HomeModel::tilePeriod(int tile) const
 {
     if (tile < 0 || tile >= int(GlanceTiles::all.size()))
-        return {};
+        return PeriodSelection(ReportPeriod::thisMonth);
     return GlanceTileInfo::period(GlanceTile(tile), now().date());
 }
 

@@ -98,7 +98,7 @@ PeriodSelection period(GlanceTile tile, QDate today)
     case GlanceTile::month: return PeriodSelection(ReportPeriod::thisMonth);
     case GlanceTile::year: return PeriodSelection(ReportPeriod::thisYear);
     }
-    return {};
+    return PeriodSelection(ReportPeriod::thisMonth);
 }
 
 } // namespace GlanceTileInfo
