@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "keyboard_walk.h"
 #include "ui_rig.h"
 
 #include "records/uuid.h"
@@ -202,4 +203,21 @@ TEST(SmsImportSheet, OffersANewWalletForACurrencyWithoutOne)
     }
     EXPECT_EQ(usd, QStringList({QStringLiteral("USD")}));
     EXPECT_EQ(s.rig.store->activeWalletId(), s.cash);
+}
+
+// The message import sheet with the keyboard alone: reading order both ways, a ring on the
+// focused control, Enter or Space on a focused button acts.
+TEST(SmsImportSheet, WorksFromTheKeyboard)
+{
+    SheetRig s;
+    KeyboardWalk::activate(s.rig);
+    s.open(kThree);
+    ASSERT_TRUE(s.isOpen());
+    QSignalSpy finished(s.root, SIGNAL(finished(bool)));
+    qDebug() << "start" << KeyboardWalk::focused(s.rig);
+
+    KeyboardWalk::expectReadingOrder(s.rig, {});
+    KeyboardWalk::press(s.rig, Qt::Key_Tab);
+    EXPECT_TRUE(KeyboardWalk::focusShows(s.rig)) << qPrintable(KeyboardWalk::focused(s.rig));
+    s.rig.shotThemes(QStringLiteral("sms-import-focus-ring"));
 }

@@ -174,6 +174,25 @@ TEST(StatementImportSheet, ReviewsAQifFileInTheChosenWallet)
     s.shots(QStringLiteral("statement-import-qif"));
 }
 
+// Each newly read file shows from the top of its heading, whatever the last one was scrolled to.
+TEST(StatementImportSheet, ANewlyReadFileShowsFromItsHeading)
+{
+    SheetRig s({800, 600});
+    const auto atHeading = [&] {
+        QQuickItem *list = s.rig.find(QStringLiteral("statementRows"));
+        return list && list->property("contentY").toReal() == list->property("originY").toReal();
+    };
+    s.open(fixture(QStringLiteral("splits_apostrophe.qif")));
+    EXPECT_TRUE(atHeading());
+    s.rig.reveal(s.rig.find(QStringLiteral("statementRow4")));
+    s.rig.settle(100);
+    EXPECT_FALSE(atHeading()) << "the last row is below a short window";
+    s.open(fixture(QStringLiteral("bank_debit_credit.csv")));
+    EXPECT_TRUE(atHeading());
+    s.open(fixture(QStringLiteral("statement_v1.ofx")));
+    EXPECT_TRUE(atHeading());
+}
+
 TEST(StatementImportSheet, CsvColumnsAndFormatsChangeTheRowsAtOnce)
 {
     SheetRig s;

@@ -44,7 +44,7 @@ Item {
         id: importModel
 
         // Another file starts at the top, with its heading in view.
-        onFileChanged: list.positionViewAtBeginning()
+        onFileChanged: list.showHeading()
     }
 
     FileDialog {
@@ -82,6 +82,21 @@ Item {
                 Layout.preferredHeight: Math.min(contentHeight, sheet.room - footer.implicitHeight)
                 // The header holds focusable controls: Tab moves through them and then the rows.
                 activeFocusOnTab: false
+
+                // A file's heading grows once the file is read (its summary, wallets, columns),
+                // which would leave the view scrolled into it: until the person scrolls, the view
+                // keeps to the top of the heading.
+                property bool keepHeading: true
+
+                function showHeading() {
+                    keepHeading = true
+                    contentY = originY
+                }
+
+                onOriginYChanged: if (keepHeading) contentY = originY
+                onContentHeightChanged: if (keepHeading) contentY = originY
+                onHeightChanged: if (keepHeading) contentY = originY
+                onMovementStarted: keepHeading = false
 
                 ScrollBar.vertical: ScrollBar {}
 
