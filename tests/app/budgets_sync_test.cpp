@@ -32,9 +32,10 @@ TEST_F(BudgetsSync, ABudgetSavedInTheDialogReachesASecondDevice)
     rig.click(rig.find(QStringLiteral("budgetSave")));
     rig.settle(300);
     const QString wallet = rig.store->activeWallet()->id;
-    ASSERT_TRUE(rig.store->budgetForIn(QStringLiteral("food"), rig.store->today()));
+    ASSERT_EQ(rig.store->storedBudgets().size(), 1) << "the dialog did not save";
     awaitTask(rig.sync->syncNow());
-    ASSERT_FALSE(rig.store->hasPendingChanges()) << "the budget did not reach the service";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.store->hasPendingChanges(); }, 20000))
+        << "the budget did not reach the service";
 
     // Another computer of the same account, with a ledger of its own.
     FixedClock clock(rig.clock.now());

@@ -87,16 +87,24 @@ Item {
                 // which would leave the view scrolled into it: until the person scrolls, the view
                 // keeps to the top of the heading.
                 property bool keepHeading: true
+                property bool pinning: false
+
+                function pinHeading() {
+                    pinning = true
+                    contentY = originY
+                    pinning = false
+                }
 
                 function showHeading() {
                     keepHeading = true
-                    contentY = originY
+                    pinHeading()
                 }
 
-                onOriginYChanged: if (keepHeading) contentY = originY
-                onContentHeightChanged: if (keepHeading) contentY = originY
-                onHeightChanged: if (keepHeading) contentY = originY
-                onMovementStarted: keepHeading = false
+                onOriginYChanged: if (keepHeading) pinHeading()
+                onContentHeightChanged: if (keepHeading) pinHeading()
+                onHeightChanged: if (keepHeading) pinHeading()
+                // Any other move (a drag, the wheel, the scroll bar) is the person's.
+                onContentYChanged: if (keepHeading && !pinning && Math.abs(contentY - originY) > 0.5) keepHeading = false
 
                 ScrollBar.vertical: ScrollBar {}
 

@@ -16,6 +16,9 @@ Item {
     // The period when the page opens.
     property periodSelection initialPeriod: Periods.preset(Periods.AllTime)
     readonly property alias model: txModel
+    // Whether the page paints its own background; a section of the shell lets the window's
+    // backdrop show through instead, as every other section does.
+    property bool ownBackground: true
 
     signal openTransaction(string id)
     signal periodChipClicked
@@ -47,6 +50,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
+        visible: root.ownBackground
         color: Theme.background
     }
 
