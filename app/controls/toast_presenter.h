@@ -42,8 +42,8 @@ public:
     [[nodiscard]] bool hasAction() const;
     [[nodiscard]] int durationMs() const { return m_durationMs; }
     [[nodiscard]] int serial() const { return m_serial; }
-    // Time left before the toast goes by itself; -1 while it waits for its action or the next one.
-    [[nodiscard]] int remainingMs() const { return m_timer.isActive() ? m_timer.remainingTime() : -1; }
+    // How long the toast shown stays by itself; -1 while it waits for its action or the next one.
+    [[nodiscard]] int timeoutMs() const { return m_timer.isActive() ? m_timer.interval() : -1; }
 
 public Q_SLOTS:
     void present(const QString &message, int kind, const QString &icon, const QString &actionLabel,

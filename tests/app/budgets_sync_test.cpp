@@ -33,7 +33,7 @@ TEST_F(BudgetsSync, ABudgetSavedInTheDialogReachesASecondDevice)
     rig.settle(300);
     const QString wallet = rig.store->activeWallet()->id;
     ASSERT_EQ(rig.store->storedBudgets().size(), 1) << "the dialog did not save";
-    awaitTask(rig.sync->syncNow());
+    rig.sync->start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !rig.store->hasPendingChanges(); }, 20000))
         << "the budget did not reach the service";
 
@@ -47,13 +47,14 @@ TEST_F(BudgetsSync, ABudgetSavedInTheDialogReachesASecondDevice)
     AuthStore other(&client, &prefs, &vault, &biometrics);
     awaitTask(other.login(QStringLiteral("asha@example.com"), QStringLiteral("password1")));
     SyncService sync(client, *store);
-    awaitTask(sync.syncNow());
-
+    sync.start();
     const QList<Budget> &budgets = store->storedBudgets();
-    const auto budget = std::find_if(budgets.cbegin(), budgets.cend(), [](const Budget &b) {
-        return b.categoryId == QStringLiteral("food") && !b.deleted;
-    });
-    ASSERT_NE(budget, budgets.cend());
+    const auto food = [&] {
+        return std::find_if(budgets.cbegin(), budgets.cend(),
+                            [](const Budget &b) { return b.categoryId == QStringLiteral("food") && !b.deleted; });
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return food() != budgets.cend(); }, 20000));
+    const auto budget = food();
     EXPECT_EQ(budget->monthlyLimitMinor, 450000);
     EXPECT_EQ(budget->walletId, wallet);
     EXPECT_FALSE(budget->month) << "saved for every month";

@@ -155,11 +155,10 @@ TEST(HelpPages, Shots)
         p.rig.shot(QStringLiteral("help-expanded-") + tone(dark));
         p.rig.resize({1240, 1900});
         p.rig.shot(QStringLiteral("help-full-") + tone(dark));
-        p.rig.resize({1240, 820});
-        p.rig.settle(100);
         p.rig.clickText(QStringLiteral("Which keys can I use?"));
         p.rig.settle(300);
-        p.rig.reveal(p.rig.findText(QStringLiteral("Which keys can I use?")));
+        p.rig.resize({1240, 2600});
+        p.rig.settle(100);
         p.rig.shot(QStringLiteral("help-keyboard-") + tone(dark));
     }
     for (const bool dark : {false, true}) {

@@ -155,13 +155,14 @@ TEST(StatementImportSheet, ShowsRowsAlreadyInTheLedgerAndRepeatedInTheFile)
     s.open(fixture(QStringLiteral("bank_debit_credit.csv")));
     EXPECT_TRUE(s.rig.showsText(QStringLiteral("Already added")));
     EXPECT_TRUE(s.rig.showsText(QStringLiteral("Repeated")));
-    EXPECT_TRUE(s.rig.showsText(QStringLiteral("Unreadable")));
     QQuickItem *repeated = s.rig.find(QStringLiteral("statementRow4"));
     ASSERT_TRUE(repeated);
     EXPECT_EQ(repeated->property("status").toString(), QStringLiteral("repeated"));
     EXPECT_FALSE(repeated->property("selected").toBool());
+    // The file opens at its heading; the unreadable rows are further down.
     s.rig.reveal(repeated);
     s.rig.settle(100);
+    EXPECT_TRUE(s.rig.showsText(QStringLiteral("Unreadable")));
     s.shots(QStringLiteral("statement-import-duplicates"));
 }
 

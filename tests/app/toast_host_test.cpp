@@ -93,12 +93,7 @@ TEST(ToastHost, EachDurationArmsItsTimeOut)
         c.post();
         EXPECT_TRUE(t.presenter->showing()) << c.name;
         EXPECT_EQ(t.presenter->durationMs(), c.durationMs) << c.name;
-        if (c.durationMs > 0) {
-            EXPECT_GT(t.presenter->remainingMs(), c.durationMs - 1000) << c.name;
-            EXPECT_LE(t.presenter->remainingMs(), c.durationMs) << c.name;
-        } else {
-            EXPECT_EQ(t.presenter->remainingMs(), -1) << c.name;
-        }
+        EXPECT_EQ(t.presenter->timeoutMs(), c.durationMs > 0 ? c.durationMs : -1) << c.name;
     }
 
     // The time-out does hide it (a short one, so the test need not wait seconds).

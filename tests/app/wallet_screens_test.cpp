@@ -268,7 +268,13 @@ TEST(WalletScreens, NewWalletSheetWorksFromTheKeyboard)
     s.rig.settle(60);
     ASSERT_EQ(KeyboardWalk::focused(s.rig), QStringLiteral("walletName"));
 
-    KeyboardWalk::expectReadingOrder(s.rig, {});
+    // From the name: the currency, the eight colours, the main action, then the help button of
+    // the title above the name.
+    QStringList order{QStringLiteral("walletCurrency")};
+    for (int i = 0; i < 8; ++i)
+        order << QStringLiteral("walletColour%1").arg(i);
+    order << QStringLiteral("saveWallet") << QStringLiteral("walletHelp");
+    KeyboardWalk::expectReadingOrder(s.rig, order);
     KeyboardWalk::press(s.rig, Qt::Key_Tab);
     EXPECT_TRUE(KeyboardWalk::focusShows(s.rig)) << qPrintable(KeyboardWalk::focused(s.rig));
     s.rig.shotThemes(QStringLiteral("wallets-new-focus-ring"));
