@@ -21,6 +21,10 @@ AbstractButton {
         cursorShape: Qt.PointingHandCursor
     }
 
+    FocusRing {
+        controlRadius: 20
+    }
+
     background: Rectangle {
         radius: 20
         color: Theme.primaryContainer

@@ -27,6 +27,10 @@ AbstractButton {
         cursorShape: App.sync.tappable ? Qt.PointingHandCursor : Qt.ArrowCursor
     }
 
+    FocusRing {
+        controlRadius: root.height / 2
+    }
+
     background: Rectangle {
         radius: height / 2
         color: Qt.rgba(root.tone.r, root.tone.g, root.tone.b, (Theme.dark ? 0.16 : 0.10) + (root.hovered && App.sync.tappable ? 0.06 : 0))

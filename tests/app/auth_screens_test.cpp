@@ -50,6 +50,7 @@ TEST(AuthScreens, SignInTwoPane)
     EXPECT_FALSE(rig.find(QStringLiteral("authHeader")));
     EXPECT_FALSE(rig.showsText(QStringLiteral("Sign in with biometrics")));
     EXPECT_FALSE(rig.showsText(QStringLiteral("Your session ended. Please sign in again.")));
+    EXPECT_TRUE(rig.find(QStringLiteral("emailField"))->hasActiveFocus()) << "typing starts in the email field";
     shootBoth(rig, QStringLiteral("sign-in-two-pane"));
 }
 
@@ -185,6 +186,8 @@ TEST(AuthScreens, VerifyWithDevelopmentCode)
                       QStringLiteral("Send a new code in 30s")});
     EXPECT_EQ(rig.find(QStringLiteral("codeField"))->property("text").toString(), QStringLiteral("482913"));
     EXPECT_FALSE(rig.find(QStringLiteral("resendCode"))->isEnabled());
+    // The filled-in code holds the keyboard, so Enter verifies without a click.
+    EXPECT_TRUE(rig.find(QStringLiteral("codeField"))->hasActiveFocus());
     shootBoth(rig, QStringLiteral("verify-email"));
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "features/settings/settings_controller.h"
+#include "page_stack_rig.h"
 #include "server_harness.h"
 #include "ui_rig.h"
 
@@ -85,6 +86,17 @@ TEST(SettingsPage, ChoosingATheme)
     rig.clickText(QStringLiteral("Dark"));
     EXPECT_EQ(rig.store->themeMode(), ThemeMode::dark);
     EXPECT_TRUE(rig.theme.dark());
+}
+
+// Opened from the keyboard (Ctrl+,) the page must also be left from it.
+TEST(SettingsPage, EscapeLeavesThePage)
+{
+    PageStackRig p;
+    ASSERT_TRUE(p.rig.push(QStringLiteral("features/settings/SettingsPage.qml")));
+    p.rig.settle(400);
+    ASSERT_EQ(p.depth(), 2);
+    p.press(Qt::Key_Escape);
+    EXPECT_EQ(p.depth(), 1);
 }
 
 // Offline with a change that never reached the service: the first sign-out is refused, closing

@@ -31,6 +31,17 @@ protected:
         return item->objectName().isEmpty() ? item->property("text").toString() : item->objectName();
     }
 
+    // Whether the item draws the shared focus ring now (visualFocus alone is not drawn).
+    static bool showsRing(const QQuickItem *item)
+    {
+        for (QQuickItem *child : item->childItems())
+            if ((QString::fromLatin1(child->metaObject()->className()).startsWith(QLatin1String("FocusRing"))
+                 && child->isVisible())
+                || showsRing(child))
+                return true;
+        return false;
+    }
+
     QObject *transactionSheet() const
     {
         QQuickItem *sheets = rig.find(QStringLiteral("ledgerSheets"));
@@ -47,6 +58,8 @@ TEST_F(ShellKeys, TabGoesThroughTheRailThenTheTopBarAndAddButtonThenTheSection)
         press(Qt::Key_Tab);
         stops << focused();
         EXPECT_TRUE(rig.window.activeFocusItem() && rig.window.activeFocusItem()->property("visualFocus").toBool())
+            << qPrintable(stops.last()) << " has no keyboard focus";
+        EXPECT_TRUE(rig.window.activeFocusItem() && showsRing(rig.window.activeFocusItem()))
             << qPrintable(stops.last()) << " shows no focus ring";
         if (i == 1)
             rig.shotThemes(QStringLiteral("shell-focus-ring"));

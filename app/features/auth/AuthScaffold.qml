@@ -15,8 +15,20 @@ Item {
     // The card's content, top to bottom.
     default property alias body: bodyColumn.data
 
+    // The field a person types into first; it takes the keyboard when the screen comes up, so
+    // typing (or Enter on a code filled in for them) works without a click.
+    property Item initialFocus
+
     readonly property bool twoPane: width >= 900
     readonly property real headerHeight: (Window.height > 0 ? Window.height : height) < 720 ? 168 : 214
+
+    function takeInitialFocus() {
+        if (initialFocus)
+            initialFocus.forceActiveFocus()
+    }
+
+    Component.onCompleted: takeInitialFocus()
+    StackView.onActivated: takeInitialFocus()
 
     // Leaves the screen, as the system's back action would.
     function leave() {

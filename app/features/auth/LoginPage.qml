@@ -7,6 +7,8 @@ import Kovani
 AuthScaffold {
     id: root
 
+    initialFocus: emailField
+
     title: "Welcome back"
     subtitle: "Sign in to see your money, synced everywhere."
 
@@ -31,6 +33,8 @@ AuthScaffold {
     }
 
     FormTextField {
+        id: emailField
+
         objectName: "emailField"
         model: form.email
         label: "Email"

@@ -6,6 +6,8 @@ import Kovani
 AuthScaffold {
     id: root
 
+    initialFocus: nameField
+
     title: "Create your account"
     subtitle: "Your data is saved to your account and syncs across devices."
     showBack: true
@@ -25,6 +27,8 @@ AuthScaffold {
     }
 
     FormTextField {
+        id: nameField
+
         objectName: "nameField"
         model: form.name
         label: "Full name"

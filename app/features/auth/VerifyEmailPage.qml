@@ -6,6 +6,8 @@ import Kovani
 AuthScaffold {
     id: root
 
+    initialFocus: codeField
+
     // The address being confirmed and the code a development service handed out, if any.
     property string email
     property string devCode
@@ -41,6 +43,8 @@ AuthScaffold {
     }
 
     FormTextField {
+        id: codeField
+
         objectName: "codeField"
         model: form.code
         label: "Verification code"

@@ -12,6 +12,12 @@ Item {
 
     readonly property bool twoColumns: width >= 1100
 
+    // Takes the keyboard whenever it is the top page, so Escape leaves it as it leaves the
+    // other pushed pages.
+    focus: true
+    StackView.onActivated: forceActiveFocus()
+    Keys.onEscapePressed: Nav.pop()
+
     SettingsController {
         id: controller
 

@@ -41,6 +41,10 @@ Item {
             picker.open()
         }
 
+        FocusRing {
+            controlRadius: button.height / 2
+        }
+
         background: Rectangle {
             radius: height / 2
             color: button.hovered ? Theme.surfaceContainerLow : Theme.surface
