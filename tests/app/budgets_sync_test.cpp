@@ -49,12 +49,12 @@ TEST_F(BudgetsSync, ABudgetSavedInTheDialogReachesASecondDevice)
     SyncService sync(client, *store);
     sync.start();
     const QList<Budget> &budgets = store->storedBudgets();
-    const auto food = [&] {
+    const auto foodBudget = [&] {
         return std::find_if(budgets.cbegin(), budgets.cend(),
                             [](const Budget &b) { return b.categoryId == QStringLiteral("food") && !b.deleted; });
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return food() != budgets.cend(); }, 20000));
-    const auto budget = food();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return foodBudget() != budgets.cend(); }, 20000));
+    const auto budget = foodBudget();
     EXPECT_EQ(budget->monthlyLimitMinor, 450000);
     EXPECT_EQ(budget->walletId, wallet);
     EXPECT_FALSE(budget->month) << "saved for every month";
