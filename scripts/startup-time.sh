@@ -15,40 +15,18 @@ runs=${1:-7}
 build_dir=${BUILD_DIR:-build}
 cmake --build "$build_dir" -j 2 --target kovani kovani-server kovani-cli seed_ledger >/dev/null
 
-work=$(mktemp -d)
-server_pid=""
-cleanup() {
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
-"$build_dir/server/kovani-server" --dev --listen "127.0.0.1:$port" --db "$work/server.db" >"$work/server.log" 2>&1 &
-server_pid=$!
-for _ in $(seq 1 100); do (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break; sleep 0.1; done
-
-# A signed-in data folder: the session kept in the folder's session file, as the CLI does.
-sign_in() {
-  local dir=$1 email=$2
-  local cli=("$build_dir/cli/kovani-cli")
-  local code
-  code=$(printf 'password1\n' | KOVANI_DATA_DIR="$dir" KOVANI_API_BASE="http://127.0.0.1:$port/api/v1" \
-    "${cli[@]}" account register --email "$email" --name "Start Up" --password-stdin --session-file |
-    sed -n 's/^Development code: //p')
-  KOVANI_DATA_DIR="$dir" KOVANI_API_BASE="http://127.0.0.1:$port/api/v1" \
-    "${cli[@]}" account verify --email "$email" --code "$code" --session-file >/dev/null
-}
+. scripts/lib/dev-server.sh
+start_dev_server
 
 mkdir -p "$work/out-empty" "$work/out-100k" "$work/in-empty" "$work/in-100k" "$work/in-shuffled"
 "$build_dir/bench/seed_ledger" "$work/out-100k" 100000
-sign_in "$work/in-empty" empty@example.com
-sign_in "$work/in-100k" large@example.com
-sign_in "$work/in-shuffled" shuffled@example.com
+register_account "$work/in-empty" empty@example.com "Start Up"
+register_account "$work/in-100k" large@example.com "Start Up"
+register_account "$work/in-shuffled" shuffled@example.com "Start Up"
 "$build_dir/bench/seed_ledger" "$work/in-empty" 0
 "$build_dir/bench/seed_ledger" "$work/in-100k" 100000
 "$build_dir/bench/seed_ledger" "$work/in-shuffled" 100000 --shuffled
-kill "$server_pid"; wait "$server_pid" 2>/dev/null || true; server_pid=""
+stop_dev_server
 
 launch=()
 if [ "${STARTUP_DISPLAY:-}" = xvfb ]; then

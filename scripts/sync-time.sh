@@ -14,23 +14,9 @@ sizes=("$@")
 [ ${#sizes[@]} -gt 0 ] || sizes=(10000 100000)
 cmake --build "$build_dir" -j 2 --target kovani-server kovani-cli seed_ledger >/dev/null
 
-work=$(mktemp -d)
-server_pid=""
-cleanup() {
-  [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. scripts/lib/dev-server.sh
+start_dev_server
 
-port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
-"$build_dir/server/kovani-server" --dev --listen "127.0.0.1:$port" --db "$work/server.db" >"$work/server.log" 2>&1 &
-server_pid=$!
-for _ in $(seq 1 100); do (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null && break; sleep 0.1; done
-
-cli() {
-  local dir=$1; shift
-  KOVANI_DATA_DIR="$dir" KOVANI_API_BASE="http://127.0.0.1:$port/api/v1" "$build_dir/cli/kovani-cli" "$@"
-}
 # The service's CPU time so far, in milliseconds.
 server_cpu() { awk '{print ($14 + $15) * 1000 / '"$(getconf CLK_TCK)"'}' "/proc/$server_pid/stat"; }
 diff_ms() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.0f", a - b }'; }
@@ -48,9 +34,7 @@ for size in "${sizes[@]}"; do
   email="sync-$size@example.com"
   "$build_dir/bench/seed_ledger" --backup "$work/backup-$size.json" "$size" --shuffled
   mkdir -p "$work/a-$size" "$work/b-$size"
-  code=$(printf 'password1\n' | cli "$work/a-$size" account register --email "$email" --name "Sync" \
-    --password-stdin --session-file | sed -n 's/^Development code: //p')
-  cli "$work/a-$size" account verify --email "$email" --code "$code" --session-file >/dev/null
+  register_account "$work/a-$size" "$email" "Sync"
   cli "$work/a-$size" restore "$work/backup-$size.json" >/dev/null
   cpu0=$(server_cpu)
   push=$(timed cli "$work/a-$size" sync --session-file)

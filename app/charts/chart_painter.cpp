@@ -111,10 +111,23 @@ void paintShape(QPainter &painter, const QPainterPath &path, const QColor &fill,
 void paintPolygon(QPainter &painter, const QPolygonF &polygon, const QColor &fill, const QColor &outline,
                   double outlineWidth)
 {
-    QPainterPath path;
-    path.addPolygon(polygon);
-    path.closeSubpath();
-    paintShape(painter, path, fill, outline, outlineWidth);
+    if (polygon.size() < 3)
+        return;
+    // The outline covers the fill's edge, so the fill needs no antialiasing: filling large faces
+    // antialiased costs several times as much for pixels the outline paints over anyway.
+    const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawPolygon(polygon);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
+    if (outlineWidth <= 0 || outline.alpha() == 0)
+        return;
+    QPen pen(outline, outlineWidth);
+    pen.setJoinStyle(Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolygon(polygon);
 }
 
 void paintCurve(QPainter &painter, const QList<CubicSegment> &curve, const QColor &color, double width)

@@ -42,7 +42,8 @@ void paintSegments(QPainter &painter, const QList<QLineF> &segments, const QColo
 void paintShape(QPainter &painter, const QPainterPath &path, const QColor &fill, const QColor &outline = Qt::transparent,
                 double outlineWidth = 0);
 
-// A polygon (a face of a 3D scene) filled and outlined.
+// A polygon (a face of a 3D scene) filled and outlined; the fill is not antialiased, the outline
+// (drawn over its edge) is.
 void paintPolygon(QPainter &painter, const QPolygonF &polygon, const QColor &fill, const QColor &outline,
                   double outlineWidth);
 

@@ -24,26 +24,14 @@ ChoiceButton {
         y: root.height + 4
         width: Math.max(root.width, 240)
         // Opens on the current choice, so that the arrow keys start from it.
-        onOpened: {
-            for (let i = 0; i < root.choices.length; ++i) {
-                if (root.choices[i].selected)
-                    list.currentIndex = i
-            }
-            list.positionViewAtIndex(list.currentIndex, ListView.Contain)
-        }
+        onOpened: list.startAt(root.choices.findIndex(choice => choice.selected))
 
-        contentItem: ListView {
+        contentItem: DropDownList {
             id: list
 
             objectName: "walletMenu"
             model: root.choices
             implicitHeight: Math.min(contentHeight, 6.5 * 42)
-            clip: true
-            focus: true
-            keyNavigationEnabled: true
-            boundsBehavior: Flickable.StopAtBounds
-
-            ScrollBar.vertical: ScrollBar {}
 
             delegate: AbstractButton {
                 id: entry
@@ -54,7 +42,7 @@ ChoiceButton {
                 width: ListView.view.width
                 implicitHeight: 42
                 hoverEnabled: true
-                focus: ListView.isCurrentItem
+                focusPolicy: Qt.NoFocus
                 text: modelData.label
                 Accessible.role: Accessible.MenuItem
                 onClicked: {
@@ -64,8 +52,7 @@ ChoiceButton {
 
                 background: Rectangle {
                     radius: 8
-                    color: entry.hovered || (entry.ListView.isCurrentItem && list.activeFocus)
-                        ? Theme.surfaceContainerHighest : "transparent"
+                    color: entry.hovered ? Theme.surfaceContainerHighest : "transparent"
                 }
 
                 contentItem: Row {

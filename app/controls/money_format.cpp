@@ -32,3 +32,12 @@ QString MoneyFormat::compact(qint64 minor, const QString &code)
         return unknownCurrency(code);
     }
 }
+
+QString MoneyFormat::axisTick(qint64 minor, const QString &code)
+{
+    try {
+        return Money::axisTick(minor, code);
+    } catch (const UnsupportedCurrency &) {
+        return unknownCurrency(code);
+    }
+}

@@ -21,4 +21,5 @@ public:
     [[nodiscard]] Q_INVOKABLE static QString format(qint64 minor, const QString &code, bool showSign = false);
     // The short form for tiles and chart axes: "₹1.5K".
     [[nodiscard]] Q_INVOKABLE static QString compact(qint64 minor, const QString &code);
+    [[nodiscard]] Q_INVOKABLE static QString axisTick(qint64 minor, const QString &code);
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toast_center.h"
 
+#include <algorithm>
+
 ToastCenter::ToastCenter(QObject *parent) : QObject(parent) {}
 
 int ToastCenter::durationMs(const QString &actionLabel)
@@ -27,6 +29,12 @@ void ToastCenter::show(const QString &message, int kind, const QString &icon, co
 {
     Q_EMIT toastRequested(message, kind, icon.isEmpty() ? iconFor(kind) : icon, actionLabel, action,
                           durationMs(actionLabel));
+}
+
+void ToastCenter::showFor(int durationMs, const QString &message, int kind, const QString &icon)
+{
+    Q_EMIT toastRequested(message, kind, icon.isEmpty() ? iconFor(kind) : icon, QString(), QJSValue(),
+                          std::max(durationMs, 1));
 }
 
 void ToastCenter::showUntilReplaced(const QString &message, int kind, const QString &icon, const QString &actionLabel,

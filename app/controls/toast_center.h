@@ -27,6 +27,11 @@ public:
 
     Q_INVOKABLE void show(const QString &message, int kind = Info, const QString &icon = {},
                           const QString &actionLabel = {}, const QJSValue &action = {});
+    // How long a failure stays when its reason is worth reading (a picked photo that could
+    // not be opened, say).
+    static constexpr int readingMs = 4000;
+    // A message without an action that stays `durationMs` instead of the usual 3.2 s.
+    Q_INVOKABLE void showFor(int durationMs, const QString &message, int kind, const QString &icon = {});
     // A message that stays until the user acts on it or another message replaces it, for an
     // undo the user may need long after a few seconds (its duration is 0).
     Q_INVOKABLE void showUntilReplaced(const QString &message, int kind, const QString &icon,

@@ -42,6 +42,8 @@ public:
     [[nodiscard]] bool hasAction() const;
     [[nodiscard]] int durationMs() const { return m_durationMs; }
     [[nodiscard]] int serial() const { return m_serial; }
+    // How long the toast shown stays by itself; -1 while it waits for its action or the next one.
+    [[nodiscard]] int timeoutMs() const { return m_timer.isActive() ? m_timer.interval() : -1; }
 
 public Q_SLOTS:
     void present(const QString &message, int kind, const QString &icon, const QString &actionLabel,

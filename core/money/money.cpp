@@ -395,6 +395,13 @@ QString Money::compact(qint64 minor, QAnyStringView code)
     return out;
 }
 
+QString Money::axisTick(qint64 minor, QAnyStringView code)
+{
+    if (minor == 0)
+        return Currencies::info(code).symbol + u'0';
+    return compact(minor, code);
+}
+
 QString Money::formatPlain(qint64 minor, QAnyStringView code)
 {
     const CurrencyInfo &currency = Currencies::info(code);

@@ -22,6 +22,10 @@ public:
     // Short form for chart axes and tiles, never parsed back: "₹1.5K", "$2M", "-₹12.3L".
     [[nodiscard]] static QString compact(qint64 minor, QAnyStringView code);
 
+    // A value axis's tick: the compact form, except that the zero line reads "₹0" (the axis
+    // base is exact, so a fraction digit there only adds noise).
+    [[nodiscard]] static QString axisTick(qint64 minor, QAnyStringView code);
+
     // A decimal number without symbol or grouping, for pre-filling an amount field: "1234.50".
     // Negative amounts keep a leading "-" rather than losing their sign.
     [[nodiscard]] static QString formatPlain(qint64 minor, QAnyStringView code);

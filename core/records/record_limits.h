@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 // The limits that the screens, kovani-cli and the account service hold typed text to, kept
@@ -10,6 +11,16 @@ namespace RecordLimits {
 
 // A transaction's merchant or payee, once trimmed: at least one character, at most 80.
 inline constexpr qsizetype merchantMax = 80;
+// Text from outside (a statement's payee) held to a limit: cut at `max` code units, never
+// between the halves of a surrogate pair, and trimmed again so no blank ends it.
+[[nodiscard]] inline QString cutTo(const QString &text, qsizetype max)
+{
+    if (text.size() <= max)
+        return text;
+    const qsizetype end = text.at(max - 1).isHighSurrogate() ? max - 1 : max;
+    return text.left(end).trimmed();
+}
+
 // A transaction's note: typing stops at 240 characters.
 inline constexpr qsizetype noteMax = 240;
 

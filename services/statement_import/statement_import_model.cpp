@@ -5,6 +5,7 @@
 #include "finance/finance_store.h"
 #include "money/currencies.h"
 #include "money/money.h"
+#include "records/record_limits.h"
 #include "records/uuid.h"
 #include "statement_import/csv_mapping_memory.h"
 #include "statements/foreign_category.h"
@@ -59,7 +60,8 @@ StatementImportModel::StatementImportModel(FinanceStore *store, CsvMappingMemory
     connect(store, &FinanceStore::changed, this, [this] { m_indexes.clear(); });
 }
 
-StatementFile StatementImportModel::readFile(const QString &path, const StatementReadOptions &options)
+StatementFile StatementImportModel::readFile(const QString &path, const StatementReadOptions &options,
+                                            const std::function<void(int percent)> &progress)
 {
     const QFileInfo info(path);
     if (info.isFile() && info.size() > StatementFile::maxBytes)
@@ -67,8 +69,23 @@ StatementFile StatementImportModel::readFile(const QString &path, const Statemen
     QFile f(path);
     if (!info.isFile() || !f.open(QIODevice::ReadOnly))
         return StatementFile::failure(QStringLiteral("Cannot read %1: %2").arg(path, info.exists() ? f.errorString() : QStringLiteral("no such file")));
-    // Read one byte past the limit, so that a file that grew meanwhile is still refused.
-    return StatementFile::read(f.read(StatementFile::maxBytes + 1), options);
+    // Read one byte past the limit, so that a file that grew meanwhile is still refused. In
+    // pieces, so that a slow disk or network folder can show how far it has come.
+    constexpr qint64 kPiece = 256 * 1024;
+    const qint64 size = std::max<qint64>(info.size(), 1);
+    QByteArray bytes;
+    bytes.reserve(qsizetype(std::min<qint64>(info.size(), StatementFile::maxBytes) + 1));
+    while (bytes.size() <= StatementFile::maxBytes) {
+        const QByteArray piece = f.read(std::min<qint64>(kPiece, StatementFile::maxBytes + 1 - bytes.size()));
+        if (piece.isEmpty())
+            break;
+        bytes.append(piece);
+        if (progress)
+            progress(int(std::min<qint64>(100, bytes.size() * 100 / size)));
+    }
+    if (progress)
+        progress(100);
+    return StatementFile::read(bytes, options);
 }
 
 bool StatementImportModel::open(const QString &path, const StatementReadOptions &options)
@@ -171,8 +188,9 @@ StatementEntry StatementImportModel::entryOf(const StatementRow &read, const QSt
     StatementEntry e;
     e.read = read;
     e.currency = m_file.namesCurrencies() && !read.currency.isEmpty() ? read.currency : walletCurrency;
-    // The payee names the merchant; a memo does when there is no payee.
-    e.merchant = read.payee.isEmpty() ? read.memo : read.payee;
+    // The payee names the merchant; a memo does when there is no payee. Banks write long
+    // payees; the ledger holds merchants to the same length the form does.
+    e.merchant = RecordLimits::cutTo(read.payee.isEmpty() ? read.memo : read.payee, RecordLimits::merchantMax);
     e.note = read.payee.isEmpty() || read.memo == read.payee ? QString() : read.memo;
     if (!read.reference.isEmpty())
         e.reference = read.reference;

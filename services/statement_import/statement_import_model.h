@@ -15,6 +15,8 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 
@@ -37,8 +39,10 @@ public:
     explicit StatementImportModel(FinanceStore *store, CsvMappingMemory *mappings = nullptr, QObject *parent = nullptr);
 
     // Reads the file at `path` without looking at the ledger, as a worker thread may;
-    // a file above StatementFile::maxBytes is refused before it is read.
-    [[nodiscard]] static StatementFile readFile(const QString &path, const StatementReadOptions &options = {});
+    // a file above StatementFile::maxBytes is refused before it is read. `progress`, when
+    // given, hears how much of the file has come in, in percent, on the reading thread.
+    [[nodiscard]] static StatementFile readFile(const QString &path, const StatementReadOptions &options = {},
+                                                const std::function<void(int percent)> &progress = {});
     // Reads the file and prepares its rows; false, with error() saying why, when
     // nothing in it can be used.
     bool open(const QString &path, const StatementReadOptions &options = {});

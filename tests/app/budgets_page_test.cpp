@@ -3,6 +3,7 @@
 #include "features/budgets/budget_dialog_form.h"
 #include "ledger_fixtures.h"
 #include "persistence/sqlite_preference_store.h"
+#include "qml_warnings.h"
 #include "ui_rig.h"
 
 #include <QJsonArray>
@@ -73,6 +74,10 @@ protected:
 
     QObject *dialog() const { return rig.find(QStringLiteral("budgetsSection"))->property("dialog").value<QObject *>(); }
 
+    // A layout that never settles shows as this warning, and as cards that jump.
+    void TearDown() override { EXPECT_EQ(warnings.matching(QStringLiteral("loop")), QStringList()); }
+
+    QmlWarnings warnings;
     UiRig rig;
     QString wallet;
 };

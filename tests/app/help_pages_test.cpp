@@ -155,6 +155,11 @@ TEST(HelpPages, Shots)
         p.rig.shot(QStringLiteral("help-expanded-") + tone(dark));
         p.rig.resize({1240, 1900});
         p.rig.shot(QStringLiteral("help-full-") + tone(dark));
+        p.rig.clickText(QStringLiteral("Which keys can I use?"));
+        p.rig.settle(300);
+        p.rig.resize({1240, 2600});
+        p.rig.settle(100);
+        p.rig.shot(QStringLiteral("help-keyboard-") + tone(dark));
     }
     for (const bool dark : {false, true}) {
         PagesRig p;

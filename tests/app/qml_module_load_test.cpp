@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every QML file the app can load at run time compiles, and every dialog it can open opens:
 // a QML module that is not installed shows here rather than in front of a user.
+#include "qml_warnings.h"
 #include "ui_rig.h"
 
 #include <QDirIterator>
@@ -11,34 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
-
-// Collects what QML reports while a test runs (import failures are only warnings at first).
-class QmlWarnings
-{
-public:
-    QmlWarnings() : m_previous(qInstallMessageHandler(&QmlWarnings::handle))
-    {
-        s_lines.clear();
-        s_forward = m_previous;
-    }
-    ~QmlWarnings() { qInstallMessageHandler(m_previous); }
-
-    [[nodiscard]] QStringList lines() const { return s_lines; }
-
-private:
-    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
-    {
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            s_lines << message;
-        if (s_forward)
-            s_forward(type, context, message);
-    }
-
-    static inline QStringList s_lines;
-    static inline QtMessageHandler s_forward = nullptr;
-    QtMessageHandler m_previous;
-};
 
 QStringList qmlFilesUnder(const QString &folder)
 {
@@ -58,6 +34,31 @@ QString compileErrors(QQmlEngine &engine, const QUrl &url)
 }
 
 } // namespace
+
+// The checks below must see a module that is not there, whether the file is compiled up front
+// or loaded later by a screen (as a dialog's own files are).
+TEST(QmlModules, AMissingModuleIsCaughtByBothChecks)
+{
+    UiRig rig;
+    QTemporaryDir folder;
+    const auto write = [&](const QString &name, const QByteArray &text) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return QUrl::fromLocalFile(file.fileName());
+    };
+    const QUrl missing = write(QStringLiteral("Missing.qml"), "import QtQuick\nimport Qt.labs.nosuchmodule\nItem {}\n");
+    const QUrl host = write(QStringLiteral("Host.qml"), "import QtQuick\nItem { Loader { source: \"Missing.qml\" } }\n");
+
+    EXPECT_TRUE(compileErrors(*rig.engine, missing).contains(u"not installed")) << qPrintable(compileErrors(*rig.engine, missing));
+
+    QmlWarnings warnings;
+    ASSERT_TRUE(rig.loadUrl(host));
+    rig.settle();
+    const QStringList lines = warnings.lines();
+    EXPECT_TRUE(std::any_of(lines.cbegin(), lines.cend(), [](const QString &line) { return line.contains(u"not installed"); }))
+        << qPrintable(lines.join(u'\n'));
+}
 
 TEST(QmlModules, EveryFileOfTheAppModuleCompiles)
 {

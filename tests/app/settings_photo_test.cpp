@@ -138,6 +138,50 @@ TEST_F(SettingsPhoto, CroppedPictureIsUploaded)
     EXPECT_EQ(QImage::fromData(*rig.auth->avatar()).size(), QSize(512, 512));
 }
 
+// A drag moves the picture and a pinch zooms it, never past 1 to 6; while the photo is being
+// made nothing else on the page can be pressed.
+TEST_F(SettingsPhoto, DragMovesPinchZoomsAndSavingLocksThePage)
+{
+    openSettings();
+    auto *cropper = qobject_cast<AvatarCropper *>(openCrop(picture(QStringLiteral("wide.jpg"), {600, 400})));
+    ASSERT_TRUE(cropper);
+    cropper->setZoom(2);
+    // As the page's drag and pinch handlers report them: a gesture starts, then tells its
+    // scale and how far its focal point has moved so far.
+    const QPointF before = cropper->offset();
+    cropper->beginGesture();
+    cropper->updateGesture(1, {40, 20});
+    cropper->updateGesture(1, {80, 40});
+    EXPECT_NE(cropper->offset(), before);
+    EXPECT_DOUBLE_EQ(cropper->zoom(), 2);
+
+    const struct
+    {
+        double scale;
+        double zoom;
+    } pinches[] = {{2.5, 5}, {10, 6}, {0.05, 1}};
+    for (const auto &pinch : pinches) {
+        cropper->beginGesture();
+        cropper->updateGesture(pinch.scale, {});
+        EXPECT_DOUBLE_EQ(cropper->zoom(), pinch.zoom) << pinch.scale;
+    }
+
+    QQuickItem *page = rig.find(QStringLiteral("cropPage"));
+    ASSERT_TRUE(page);
+    page->setProperty("saving", true);
+    rig.settle();
+    for (const char *name : {"usePhotoButton", "cropCancel", "cropRotate"})
+        EXPECT_FALSE(rig.find(QString::fromLatin1(name))->isEnabled()) << name;
+    EXPECT_TRUE(rig.find(QStringLiteral("usePhotoBusy"))->isVisible());
+    rig.shotThemes(QStringLiteral("settings-crop-saving-1240"));
+    QTest::keyClick(&rig.window, Qt::Key_Escape);
+    rig.settle(300);
+    EXPECT_TRUE(rig.find(QStringLiteral("cropPage"))) << "Escape does not leave while the photo is made";
+    QSignalSpy cropped(page, SIGNAL(cropped(QVariant)));
+    QMetaObject::invokeMethod(page, "usePhoto");
+    EXPECT_TRUE(cropped.isEmpty()) << "a second press makes no second photo";
+}
+
 TEST_F(SettingsPhoto, HugePictureIsScaledOnLoadAndNonPicturesChangeNothing)
 {
     openSettings();

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "keyboard_walk.h"
 #include "ui_rig.h"
 
 #include "records/uuid.h"
@@ -202,4 +203,39 @@ TEST(SmsImportSheet, OffersANewWalletForACurrencyWithoutOne)
     }
     EXPECT_EQ(usd, QStringList({QStringLiteral("USD")}));
     EXPECT_EQ(s.rig.store->activeWalletId(), s.cash);
+}
+
+// The message import sheet with the keyboard alone: reading order both ways, a ring on the
+// focused control, Enter or Space on a focused button acts.
+TEST(SmsImportSheet, WorksFromTheKeyboard)
+{
+    SheetRig s;
+    KeyboardWalk::activate(s.rig);
+    s.open(kThree);
+    ASSERT_TRUE(s.isOpen());
+    s.rig.find(QStringLiteral("messageField"))->forceActiveFocus(Qt::TabFocusReason);
+
+    // From the message: its buttons, then each row's controls in turn, then the main action.
+    QStringList order{QStringLiteral("Paste"), QStringLiteral("Read message"), QStringLiteral("Untick all")};
+    for (int row = 0; row < 3; ++row) {
+        order << QStringLiteral("rowTick") << QStringLiteral("merchantField") << QStringLiteral("categoryButton")
+              << QStringLiteral("dateButton") << QStringLiteral("Cash") << QStringLiteral("Expense")
+              << QStringLiteral("Income") << QStringLiteral("Refund");
+    }
+    order << QStringLiteral("importAddButton");
+    KeyboardWalk::expectReadingOrder(s.rig, order);
+    KeyboardWalk::press(s.rig, Qt::Key_Tab);
+    EXPECT_EQ(KeyboardWalk::focused(s.rig), QStringLiteral("Paste"));
+    EXPECT_TRUE(KeyboardWalk::focusShows(s.rig));
+    s.rig.shotThemes(QStringLiteral("sms-import-focus-ring"));
+
+    // Enter on the focused tick unticks its row; Enter on the main action adds the rest.
+    s.rig.find(QStringLiteral("smsRow2"))->findChild<QQuickItem *>(QStringLiteral("rowTick"))->forceActiveFocus(Qt::TabFocusReason);
+    KeyboardWalk::press(s.rig, Qt::Key_Return);
+    EXPECT_TRUE(s.rig.showsText(QStringLiteral("1 of 3 selected")));
+    s.rig.find(QStringLiteral("importAddButton"))->forceActiveFocus(Qt::TabFocusReason);
+    KeyboardWalk::press(s.rig, Qt::Key_Return);
+    s.rig.settle(100);
+    EXPECT_FALSE(s.isOpen());
+    EXPECT_EQ(s.rig.store->transactionsOf(s.cash).size(), 3);
 }

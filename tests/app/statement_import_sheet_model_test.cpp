@@ -36,7 +36,9 @@ struct Sheet
     {
         model.openFile(path);
         ASSERT_TRUE(model.reading());
+        EXPECT_EQ(model.readPercent(), 0);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !model.reading(); }, 10000));
+        EXPECT_EQ(model.readPercent(), 100);
     }
 
     [[nodiscard]] QVariant role(int row, const char *name) const

@@ -155,13 +155,14 @@ TEST(StatementImportSheet, ShowsRowsAlreadyInTheLedgerAndRepeatedInTheFile)
     s.open(fixture(QStringLiteral("bank_debit_credit.csv")));
     EXPECT_TRUE(s.rig.showsText(QStringLiteral("Already added")));
     EXPECT_TRUE(s.rig.showsText(QStringLiteral("Repeated")));
-    EXPECT_TRUE(s.rig.showsText(QStringLiteral("Unreadable")));
     QQuickItem *repeated = s.rig.find(QStringLiteral("statementRow4"));
     ASSERT_TRUE(repeated);
     EXPECT_EQ(repeated->property("status").toString(), QStringLiteral("repeated"));
     EXPECT_FALSE(repeated->property("selected").toBool());
+    // The file opens at its heading; the unreadable rows are further down.
     s.rig.reveal(repeated);
     s.rig.settle(100);
+    EXPECT_TRUE(s.rig.showsText(QStringLiteral("Unreadable")));
     s.shots(QStringLiteral("statement-import-duplicates"));
 }
 
@@ -172,6 +173,25 @@ TEST(StatementImportSheet, ReviewsAQifFileInTheChosenWallet)
     EXPECT_TRUE(s.rig.showsText(QStringLiteral("Rows go to")));
     EXPECT_TRUE(s.rig.showsText(QStringLiteral("Giro")));
     s.shots(QStringLiteral("statement-import-qif"));
+}
+
+// Each newly read file shows from the top of its heading, whatever the last one was scrolled to.
+TEST(StatementImportSheet, ANewlyReadFileShowsFromItsHeading)
+{
+    SheetRig s({800, 600});
+    const auto atHeading = [&] {
+        QQuickItem *list = s.rig.find(QStringLiteral("statementRows"));
+        return list && list->property("contentY").toReal() == list->property("originY").toReal();
+    };
+    s.open(fixture(QStringLiteral("splits_apostrophe.qif")));
+    EXPECT_TRUE(atHeading());
+    s.rig.reveal(s.rig.find(QStringLiteral("statementRow4")));
+    s.rig.settle(100);
+    EXPECT_FALSE(atHeading()) << "the last row is below a short window";
+    s.open(fixture(QStringLiteral("bank_debit_credit.csv")));
+    EXPECT_TRUE(atHeading());
+    s.open(fixture(QStringLiteral("statement_v1.ofx")));
+    EXPECT_TRUE(atHeading());
 }
 
 TEST(StatementImportSheet, CsvColumnsAndFormatsChangeTheRowsAtOnce)

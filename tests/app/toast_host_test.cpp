@@ -3,6 +3,9 @@
 #include "ui_rig.h"
 
 #include <QQuickItem>
+#include <QTest>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +71,34 @@ TEST(ToastHost, PressingTheActionHidesTheToastBeforeRunningIt)
     EXPECT_TRUE(box.property(QStringLiteral("ran")).toBool());
     EXPECT_FALSE(box.property(QStringLiteral("up")).toBool());
     EXPECT_FALSE(t.presenter->showing());
+}
+
+TEST(ToastHost, EachDurationArmsItsTimeOut)
+{
+    ToastRig t;
+    ASSERT_TRUE(t.presenter);
+    const QJSValue action = t.rig.engine->evaluate(QStringLiteral("(function() {})"));
+    const struct
+    {
+        const char *name;
+        std::function<void()> post;
+        int durationMs;
+    } cases[] = {
+        {"plain", [&] { t.toasts.show(QStringLiteral("Saved"), ToastCenter::Success); }, 3200},
+        {"with an action", [&] { t.toasts.show(QStringLiteral("Deleted"), ToastCenter::Info, {}, QStringLiteral("Undo"), action); }, 5000},
+        {"worth reading", [&] { t.toasts.showFor(ToastCenter::readingMs, QStringLiteral("Could not open"), ToastCenter::Error); }, 4000},
+        {"until replaced", [&] { t.toasts.showUntilReplaced(QStringLiteral("Hidden"), ToastCenter::Info, {}, QStringLiteral("Undo"), action); }, 0},
+    };
+    for (const auto &c : cases) {
+        c.post();
+        EXPECT_TRUE(t.presenter->showing()) << c.name;
+        EXPECT_EQ(t.presenter->durationMs(), c.durationMs) << c.name;
+        EXPECT_EQ(t.presenter->timeoutMs(), c.durationMs > 0 ? c.durationMs : -1) << c.name;
+    }
+
+    // The time-out does hide it (a short one, so the test need not wait seconds).
+    t.toasts.showFor(20, QStringLiteral("Brief"), ToastCenter::Info);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !t.presenter->showing(); }, 2000));
 }
 
 TEST(ToastHost, Shots)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The transaction sheet with the keyboard alone, and its main action at the smallest window.
 #include "startup/window_setup.h"
+#include "keyboard_walk.h"
 #include "transaction_sheet_bench.h"
 
 #include <QSignalSpy>
@@ -8,55 +9,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace KeyboardWalk;
+
 namespace {
-
-// Keys go the whole way a real press goes (shortcuts included), to the active window.
-void press(UiRig &rig, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
-    QTest::keyClick(&rig.window, key, modifiers);
-    rig.settle();
-}
-
-void activate(UiRig &rig)
-{
-    rig.window.requestActivate();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&rig.window));
-}
-
-// What has the keyboard: a button by its name or text, a field by the name of the control around it.
-QString focusName(QQuickItem *item)
-{
-    if (!item)
-        return QStringLiteral("(nothing)");
-    if (item->inherits("QQuickAbstractButton"))
-        return item->objectName().isEmpty() ? item->property("text").toString() : item->objectName();
-    for (QQuickItem *at = item; at; at = at->parentItem()) {
-        if (!at->objectName().isEmpty())
-            return at->objectName();
-    }
-    return QString::fromLatin1(item->metaObject()->className());
-}
-
-QString focused(UiRig &rig)
-{
-    return focusName(rig.window.activeFocusItem());
-}
-
-// Tabs (or Shift+Tabs) once round the sheet from where the focus is, naming each stop.
-QStringList tabRound(UiRig &rig, Qt::KeyboardModifiers modifiers)
-{
-    const QString start = focused(rig);
-    QStringList stops;
-    for (int i = 0; i < 40; ++i) {
-        press(rig, Qt::Key_Tab, modifiers);
-        const QString now = focused(rig);
-        if (now == start)
-            return stops;
-        stops << now;
-    }
-    ADD_FAILURE() << "Tab never came back to " << qPrintable(start) << ": " << qPrintable(stops.join(u", "));
-    return stops;
-}
 
 bool inWindow(const UiRig &rig, QQuickItem *item)
 {
@@ -74,16 +29,11 @@ TEST(TransactionSheetKeys, TabVisitsEveryControlInReadingOrderAndShiftTabGoesBac
     bench.rig.type(bench.rig.find(QStringLiteral("amountField")), QStringLiteral("250"));
     ASSERT_EQ(focused(bench.rig), QStringLiteral("amountField"));
 
-    const QStringList forward = tabRound(bench.rig, Qt::NoModifier);
     // From the amount: its operator keys and the split, the payee, the category, the date and its
     // quick days, the receipt, the note, the main action, then the type segments above the amount.
-    const QStringList expected = {"+", "−", "×", "÷", "Split bill", "merchantField", "categoryDropDown", "dateButton",
-                                  "Today", "Yesterday", "Attach receipt", "noteField", "saveButton", "Expense",
-                                  "Income", "Refund"};
-    EXPECT_EQ(forward, expected);
-    QStringList backward = tabRound(bench.rig, Qt::ShiftModifier);
-    std::reverse(backward.begin(), backward.end());
-    EXPECT_EQ(backward, expected);
+    expectReadingOrder(bench.rig, {"+", "−", "×", "÷", "Split bill", "merchantField", "categoryDropDown", "dateButton",
+                                   "Today", "Yesterday", "Attach receipt", "noteField", "saveButton", "Expense",
+                                   "Income", "Refund"});
 }
 
 TEST(TransactionSheetKeys, FocusFromTheKeyboardShowsARing)
@@ -177,6 +127,50 @@ TEST(TransactionSheetKeys, EscapeInTheCategoryDropDownClosesOnlyTheDropDown)
     bench.rig.settle(100);
     EXPECT_EQ(finished.size(), 1);
     EXPECT_FALSE(bench.rig.find(QStringLiteral("categoryList")));
+}
+
+// The category list with the keyboard: it opens on the chosen category, the arrows, Home and End
+// move through it, Enter picks and closes it.
+TEST(TransactionSheetKeys, ArrowKeysMoveThroughTheCategoryListAndEnterPicks)
+{
+    SheetBench bench;
+    ASSERT_TRUE(bench.open());
+    activate(bench.rig);
+    bench.rig.find(QStringLiteral("categoryDropDown"))->forceActiveFocus(Qt::TabFocusReason);
+    press(bench.rig, Qt::Key_Return);
+    QQuickItem *list = bench.rig.find(QStringLiteral("categoryList"));
+    ASSERT_TRUE(list) << "Enter did not open the list";
+    EXPECT_TRUE(list->hasActiveFocus());
+    const QVariantList options = bench.form()->categoryOptions();
+    const auto indexOf = [&](const QString &id) {
+        for (int i = 0; i < options.size(); ++i) {
+            if (options[i].toMap().value(QStringLiteral("id")).toString() == id)
+                return i;
+        }
+        return -1;
+    };
+    const int chosen = indexOf(bench.form()->categoryId());
+    ASSERT_GE(chosen, 0);
+    EXPECT_EQ(list->property("currentIndex").toInt(), chosen);
+
+    const struct
+    {
+        Qt::Key key;
+        int index;
+    } steps[] = {
+        {Qt::Key_Down, chosen + 1}, {Qt::Key_Up, chosen}, {Qt::Key_End, int(options.size()) - 1},
+        {Qt::Key_Down, int(options.size()) - 1}, {Qt::Key_Home, 0}, {Qt::Key_Up, 0}, {Qt::Key_Down, 1}, {Qt::Key_Down, 2},
+    };
+    for (const auto &step : steps) {
+        press(bench.rig, step.key);
+        EXPECT_EQ(list->property("currentIndex").toInt(), step.index) << step.key;
+    }
+    bench.rig.shot(QStringLiteral("transaction-form-category-keys"));
+    press(bench.rig, Qt::Key_Return);
+    bench.rig.settle(100);
+    EXPECT_EQ(bench.form()->categoryId(), options[2].toMap().value(QStringLiteral("id")).toString());
+    EXPECT_FALSE(bench.rig.find(QStringLiteral("categoryList")));
+    EXPECT_TRUE(bench.sheet->property("opened").toBool());
 }
 
 // The sheet closing with its drop-down open (a save, a click outside) takes the drop-down along.

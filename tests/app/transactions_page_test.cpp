@@ -7,6 +7,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -171,6 +172,19 @@ TEST(TransactionsPage, RowsOpenAndDeleteAfterAsking)
     const QString id = opened.at(0).at(0).toString();
     EXPECT_EQ(id, row->property("transactionId").toString());
 
+    // Half a swipe shows the delete background inside the row's card; letting go puts it back.
+    const QPoint from = row->mapToScene(QPointF(row->width() - 40, row->height() / 2)).toPoint();
+    QTest::mousePress(&rig.window, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 8; ++step)
+        QTest::mouseMove(&rig.window, from - QPoint(step * 20, 0));
+    rig.settle(50);
+    EXPECT_LT(row->property("swipe").value<QObject *>()->property("position").toReal(), 0);
+    rig.shotThemes(QStringLiteral("transactions-swipe"));
+    rig.setDark(false);
+    QTest::mouseRelease(&rig.window, Qt::LeftButton, {}, from - QPoint(160, 0));
+    rig.settle(400);
+    ASSERT_TRUE(opened.size() == 1) << "a swipe is not a tap";
+
     // What the swipe asks for once it has revealed the delete background.
     QMetaObject::invokeMethod(row, "deleteAsked");
     rig.settle(100);
@@ -202,4 +216,21 @@ TEST(TransactionsPage, CategoryMenuStaysOpenWhilePicking)
     rig.shot(QStringLiteral("transactions-categories-light"));
     rig.setDark(true);
     rig.shot(QStringLiteral("transactions-categories-dark"));
+
+    // The keyboard: End, then Up to the one before the last, Enter ticks it and the menu stays.
+    QQuickItem *list = rig.find(QStringLiteral("categoryMenuList"));
+    ASSERT_TRUE(list);
+    ASSERT_TRUE(list->hasActiveFocus());
+    const int count = list->property("count").toInt();
+    for (const Qt::Key key : {Qt::Key_End, Qt::Key_Up})
+        QTest::keyClick(&rig.window, key);
+    rig.settle();
+    EXPECT_EQ(list->property("currentIndex").toInt(), count - 2);
+    const QString picked = model->categoryOptions().at(count - 2).toMap().value(QStringLiteral("id")).toString();
+    ASSERT_FALSE(model->categoryIds().contains(picked));
+    QTest::keyClick(&rig.window, Qt::Key_Return);
+    rig.settle();
+    EXPECT_TRUE(model->categoryIds().contains(picked));
+    EXPECT_TRUE(rig.find(QStringLiteral("categoryMenuList")));
+    rig.shot(QStringLiteral("transactions-categories-keys-dark"));
 }

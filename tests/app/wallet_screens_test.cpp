@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "keyboard_walk.h"
 #include "ledger_fixtures.h"
 #include "ui_rig.h"
 
@@ -252,4 +253,36 @@ TEST(WalletScreens, EditSheetShowsTheRateForANewCurrencyAndAsksBeforeDeleting)
     EXPECT_EQ(s.rig.store->wallets().size(), 2);
     EXPECT_FALSE(s.cardSheet()->property("visible").toBool());
     EXPECT_FALSE(s.rig.showsText(QStringLiteral("Personal")));
+}
+
+// The new-wallet sheet with the keyboard alone: every control in reading order both ways, a
+// ring on the focused one, and Enter in the name creates the wallet.
+TEST(WalletScreens, NewWalletSheetWorksFromTheKeyboard)
+{
+    WalletScreens s;
+    s.threeWallets();
+    ASSERT_TRUE(s.load());
+    KeyboardWalk::activate(s.rig);
+    s.open(s.picker());
+    s.rig.clickText(QStringLiteral("Add wallet"));
+    s.rig.settle(60);
+    ASSERT_EQ(KeyboardWalk::focused(s.rig), QStringLiteral("walletName"));
+
+    // From the name: the currency, the eight colours, the main action, then the help button of
+    // the title above the name.
+    QStringList order{QStringLiteral("walletCurrency")};
+    for (int i = 0; i < 8; ++i)
+        order << QStringLiteral("walletColour%1").arg(i);
+    order << QStringLiteral("saveWallet") << QStringLiteral("walletHelp");
+    KeyboardWalk::expectReadingOrder(s.rig, order);
+    KeyboardWalk::press(s.rig, Qt::Key_Tab);
+    EXPECT_TRUE(KeyboardWalk::focusShows(s.rig)) << qPrintable(KeyboardWalk::focused(s.rig));
+    s.rig.shotThemes(QStringLiteral("wallets-new-focus-ring"));
+
+    s.rig.find(QStringLiteral("walletName"))->forceActiveFocus(Qt::TabFocusReason);
+    s.rig.type(s.rig.find(QStringLiteral("walletName")), QStringLiteral("Savings"));
+    KeyboardWalk::press(s.rig, Qt::Key_Return);
+    s.rig.settle(60);
+    ASSERT_TRUE(s.rig.store->activeWallet());
+    EXPECT_EQ(s.rig.store->activeWallet()->name, QStringLiteral("Savings"));
 }

@@ -129,6 +129,19 @@ TEST(MoneyCompact, RoundsToThreeSignificantDigitsThenPicksTheScale)
         EXPECT_EQ(utf8(Money::compact(c.minor, c.code)), c.expected) << c.minor << ' ' << c.code;
 }
 
+TEST(MoneyAxisTick, ReadsTheZeroLineWithoutAFractionAndOtherTicksCompact)
+{
+    const AmountCase cases[] = {
+        {0, "INR", "₹0"},
+        {0, "JPY", "¥0"},
+        {500, "INR", "₹5.0"},
+        {150000, "INR", "₹1.5K"},
+        {-150000, "USD", "-$1.5K"},
+    };
+    for (const AmountCase &c : cases)
+        EXPECT_EQ(utf8(Money::axisTick(c.minor, c.code)), c.expected) << c.minor << ' ' << c.code;
+}
+
 TEST(MoneyFormatPlain, WritesAFieldReadyDecimal)
 {
     const AmountCase cases[] = {
@@ -278,6 +291,7 @@ TEST(MoneyCurrency, EveryOperationRejectsAnUnknownCode)
     const std::function<void()> calls[] = {
         [] { (void)Money::format(100, "XYZ"); },
         [] { (void)Money::compact(100, "usd"); },
+        [] { (void)Money::axisTick(0, "XYZ"); },
         [] { (void)Money::formatPlain(100, ""); },
         // The code is checked even when the text would be rejected anyway.
         [] { (void)Money::parseMinor(u"abc", "XYZ"); },

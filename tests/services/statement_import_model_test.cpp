@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ledger_fixtures.h"
+#include "records/record_limits.h"
 #include "statement_import/csv_mapping_memory.h"
 #include "statement_import/statement_import_model.h"
 
@@ -34,6 +35,18 @@ protected:
         s.addTransaction(t);
         return t;
     }
+
+    // A file of this test's own, holding `bytes`.
+    QString write(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = files.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+
+    QTemporaryDir files;
 
     // "status|reason|merchant|amount|category|ticked" per row.
     static QStringList summary(const StatementImportModel &m)
@@ -202,17 +215,9 @@ TEST_F(StatementImport, TheCsvMappingChangesTheRowsAndIsRememberedOnAdd)
 
 TEST_F(StatementImport, ABadFileIsRefusedAndChangesNothing)
 {
-    QTemporaryDir dir;
-    const QString large = dir.filePath(QStringLiteral("large.csv"));
-    QFile f(large);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    ASSERT_TRUE(f.resize(StatementFile::maxBytes + 1));
-    f.close();
-    const QString undated = dir.filePath(QStringLiteral("undated.qif"));
-    QFile q(undated);
-    ASSERT_TRUE(q.open(QIODevice::WriteOnly));
-    q.write("!Type:Bank\nDsometime\nT-1.00\n^\nD2024/31/31\nT-2.00\n^\n");
-    q.close();
+    const QString large = write(QStringLiteral("large.csv"), {});
+    ASSERT_TRUE(QFile::resize(large, StatementFile::maxBytes + 1));
+    const QString undated = write(QStringLiteral("undated.qif"), "!Type:Bank\nDsometime\nT-1.00\n^\nD2024/31/31\nT-2.00\n^\n");
     const struct
     {
         QString path;
@@ -223,7 +228,7 @@ TEST_F(StatementImport, ABadFileIsRefusedAndChangesNothing)
         {fixture("wild/derived-truncated-checking.ofx"), "cut off"},
         {large, "larger than 20 MB"},
         {undated, "No date in this file is in a form Kovani knows (Date not understood: sometime)"},
-        {dir.filePath(QStringLiteral("missing.ofx")), "no such file"},
+        {files.filePath(QStringLiteral("missing.ofx")), "no such file"},
     };
     record(QStringLiteral("Corner Grocer"), 4250, local(2025, 3, 3, 9, 15));
     const int commits = l.prefs.commitCount();
@@ -237,6 +242,44 @@ TEST_F(StatementImport, ABadFileIsRefusedAndChangesNothing)
     }
     EXPECT_EQ(s.storedTransactions().size(), count);
     EXPECT_EQ(l.prefs.commitCount(), commits);
+}
+
+// A large file tells how far it has come as it is read, ending at 100 %.
+TEST_F(StatementImport, ReportsHowMuchOfTheFileHasComeIn)
+{
+    QByteArray csv = "Date,Amount,Payee\n";
+    for (int i = 0; i < 40000; ++i)
+        csv += QByteArrayLiteral("2025-03-01,-12.50,Corner Grocer and Deli ") + QByteArray::number(i) + '\n';
+    const QString path = write(QStringLiteral("large.csv"), csv);
+
+    QList<int> heard;
+    const StatementFile file = StatementImportModel::readFile(path, {}, [&](int percent) { heard.append(percent); });
+    EXPECT_TRUE(file.error().isEmpty()) << file.error().toStdString();
+    EXPECT_EQ(file.rows().size(), 40000);
+    ASSERT_GT(heard.size(), 2);
+    EXPECT_TRUE(std::is_sorted(heard.cbegin(), heard.cend()));
+    EXPECT_LT(heard.first(), 100);
+    EXPECT_EQ(heard.last(), 100);
+}
+
+TEST_F(StatementImport, LongPayeesAreCutToTheMerchantLimit)
+{
+    // 79 letters, then a character outside the BMP that the limit would split, then more.
+    const QString longName = QString(79, u'a') + QStringLiteral("\U0001F600 tail");
+    const QString spaced = QString(79, u'b') + QStringLiteral(" cut here");
+    const QString path = write(QStringLiteral("long.qif"),
+                               QStringLiteral("!Type:Bank\nD03/01/2025\nT-1.00\nP%1\n^\nD03/02/2025\nT-2.00\nP%2\n^\n")
+                                   .arg(longName, spaced)
+                                   .toUtf8());
+
+    StatementImportModel m(&s);
+    ASSERT_TRUE(m.open(path));
+    ASSERT_EQ(m.rows().size(), 2);
+    EXPECT_EQ(m.rows().at(0).merchant, QString(79, u'a'));
+    EXPECT_EQ(m.rows().at(1).merchant, QString(79, u'b'));
+    const QList<Transaction> added = m.add();
+    ASSERT_EQ(added.size(), 2);
+    EXPECT_LE(added.at(0).merchant.size(), RecordLimits::merchantMax);
 }
 
 } // namespace

@@ -10,6 +10,8 @@ SurfaceCard {
     required property BudgetsMonthModel model
 
     padding: 18
+    // From what the card holds, never from its own width, so that the page's layout settles.
+    implicitWidth: column.implicitWidth + 2 * padding
     implicitHeight: column.implicitHeight + 2 * padding
 
     ColumnLayout {
@@ -36,7 +38,9 @@ SurfaceCard {
                 font.family: Theme.displayFont
                 font.pixelSize: 30
                 font.weight: Font.Bold
-                Layout.maximumWidth: parent.width - 110
+                // Its own width while there is room; shorter, with an ellipsis, when there is not.
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
             }
 
             Text {
@@ -45,6 +49,7 @@ SurfaceCard {
                 font.family: Theme.bodyFont
                 font.pixelSize: 15
                 Layout.fillWidth: true
+                Layout.minimumWidth: implicitWidth
                 Layout.alignment: Qt.AlignBaseline
             }
         }

@@ -2,7 +2,6 @@
 #include "budget_dialog_form.h"
 
 #include "categories/categories.h"
-#include "context/ledger_link.h"
 #include "finance/finance_store.h"
 #include "money/currencies.h"
 #include "money/money.h"
@@ -25,35 +24,22 @@ std::optional<Budget> inForce(const FinanceStore &store, const QString &key, con
 
 } // namespace
 
-BudgetDialogForm::BudgetDialogForm(QObject *parent) : QObject(parent) {}
-
-void BudgetDialogForm::componentComplete()
-{
-    setStore(LedgerLink::of(this));
-}
-
-void BudgetDialogForm::setStore(FinanceStore *store)
-{
-    m_store = store;
-}
+BudgetDialogForm::BudgetDialogForm(QObject *parent) : AmountForm(parent) {}
 
 void BudgetDialogForm::start(const QString &key, const QDate &month)
 {
     m_key = key;
     m_month = QDate(month.year(), month.month(), 1);
     m_monthOnly = false;
-    m_amountText.clear();
+    resetAmount();
     if (m_store) {
         if (const auto budget = inForce(*m_store, key, m_month)) {
-            m_amountText = Money::formatPlain(budget->monthlyLimitMinor, currency());
+            resetAmount(Money::formatPlain(budget->monthlyLimitMinor, currency()));
             m_monthOnly = budget->month.has_value();
         }
     }
-    m_error.clear();
-    Q_EMIT started();
+    announceStart();
     Q_EMIT scopeChanged();
-    Q_EMIT amountTextChanged();
-    Q_EMIT errorChanged();
 }
 
 bool BudgetDialogForm::isTotal() const
@@ -81,16 +67,6 @@ QString BudgetDialogForm::title() const
 QString BudgetDialogForm::monthOnlyLabel() const
 {
     return QStringLiteral("Only ") + english().toString(m_month, QStringLiteral("MMM yyyy"));
-}
-
-QString BudgetDialogForm::currencySymbol() const
-{
-    return Currencies::isSupported(currency()) ? Currencies::info(currency()).symbol : QString();
-}
-
-bool BudgetDialogForm::decimals() const
-{
-    return Currencies::isSupported(currency()) && Currencies::info(currency()).digits > 0;
 }
 
 void BudgetDialogForm::setMonthOnly(bool monthOnly)
@@ -123,28 +99,11 @@ QString BudgetDialogForm::fieldHelp() const
            + QStringLiteral(", which your category budgets already add up to. Leave empty to remove.");
 }
 
-void BudgetDialogForm::setAmountText(const QString &text)
-{
-    if (m_amountText == text)
-        return;
-    m_amountText = text;
-    Q_EMIT amountTextChanged();
-    setError({});
-}
-
-void BudgetDialogForm::setError(const QString &error)
-{
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
-}
-
 bool BudgetDialogForm::save()
 {
     if (!m_store || !m_store->hasWallet() || m_key.isEmpty())
         return false;
-    const QString text = m_amountText.trimmed();
+    const QString text = amountText().trimmed();
     qint64 amount = 0;
     if (!text.isEmpty()) {
         const auto parsed = Money::parseMinor(text, currency());

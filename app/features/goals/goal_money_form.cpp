@@ -3,7 +3,6 @@
 
 #include "context/app_clock.h"
 #include "context/app_context.h"
-#include "context/ledger_link.h"
 #include "controls/toast_center.h"
 #include "finance/finance_store.h"
 #include "money/currencies.h"
@@ -22,23 +21,18 @@ QString quoted(const QString &text)
 
 } // namespace
 
-GoalMoneyForm::GoalMoneyForm(QObject *parent) : QObject(parent) {}
+GoalMoneyForm::GoalMoneyForm(QObject *parent) : AmountForm(parent) {}
 
 void GoalMoneyForm::componentComplete()
 {
     if (AppContext *context = AppContext::of(qmlEngine(this)))
         setToasts(context->toasts());
-    setStore(LedgerLink::of(this));
+    AmountForm::componentComplete();
 }
 
 void GoalMoneyForm::setToasts(ToastCenter *toasts)
 {
     m_toasts = toasts;
-}
-
-void GoalMoneyForm::setStore(FinanceStore *store)
-{
-    m_store = store;
 }
 
 void GoalMoneyForm::start(const QString &goalId, bool takeOut)
@@ -51,11 +45,8 @@ void GoalMoneyForm::start(const QString &goalId, bool takeOut)
     m_saved = goal ? goal->savedMinor : 0;
     m_monthly = goal ? goal->monthlyNeeded(AppClock::localNow(this, &m_store->clock()).date()) : std::nullopt;
     m_takeOut = takeOut;
-    m_amountText.clear();
-    m_error.clear();
-    Q_EMIT started();
-    Q_EMIT amountTextChanged();
-    Q_EMIT errorChanged();
+    resetAmount();
+    announceStart();
 }
 
 bool GoalMoneyForm::known() const
@@ -83,16 +74,6 @@ QString GoalMoneyForm::amountLabel() const
     return QStringLiteral("Amount (") + m_currency + QLatin1Char(')');
 }
 
-QString GoalMoneyForm::currencySymbol() const
-{
-    return known() ? Currencies::info(m_currency).symbol : QString();
-}
-
-bool GoalMoneyForm::decimals() const
-{
-    return known() && Currencies::info(m_currency).digits > 0;
-}
-
 QString GoalMoneyForm::submitLabel() const
 {
     return m_takeOut ? QStringLiteral("Take out") : QStringLiteral("Add to goal");
@@ -114,28 +95,11 @@ QVariantList GoalMoneyForm::suggestions() const
     return list;
 }
 
-void GoalMoneyForm::setAmountText(const QString &text)
-{
-    if (m_amountText == text)
-        return;
-    m_amountText = text;
-    Q_EMIT amountTextChanged();
-    setError({});
-}
-
-void GoalMoneyForm::setError(const QString &error)
-{
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
-}
-
 bool GoalMoneyForm::submit()
 {
     if (!m_store || !known())
         return false;
-    const auto amount = Money::parseExpressionMinor(m_amountText.trimmed(), m_currency);
+    const auto amount = Money::parseExpressionMinor(amountText().trimmed(), m_currency);
     if (!amount) {
         setError(QStringLiteral("Enter a positive amount"));
         return false;

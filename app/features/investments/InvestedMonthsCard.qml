@@ -42,7 +42,7 @@ ColumnLayout {
             labelEvery: 2
             labelFromEnd: true
             labelKeepLast: true
-            tickLabels: ticks.map(t => MoneyFormat.compact(t, root.model.currency))
+            tickLabels: ticks.map(t => MoneyFormat.axisTick(t, root.model.currency))
             Accessible.name: "Invested each month"
 
             ChartTooltip {

@@ -27,9 +27,7 @@ QByteArray ReceiptPhotoLoader::load(const QUrl &file)
         return *bytes;
     if (m_toasts) {
         // Longer than a plain message stays, so there is time to read why nothing was attached.
-        Q_EMIT m_toasts->toastRequested(QStringLiteral("Could not open that photo."), ToastCenter::Error,
-                                        ToastCenter::iconFor(ToastCenter::Error), QString(), QJSValue(),
-                                        kFailureToastMs);
+        m_toasts->showFor(ToastCenter::readingMs, QStringLiteral("Could not open that photo."), ToastCenter::Error);
     }
     return {};
 }

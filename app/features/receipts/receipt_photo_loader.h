@@ -24,7 +24,6 @@ class ReceiptPhotoLoader : public QObject, public QQmlParserStatus
 public:
     static constexpr int kMaxSide = 1600;
     static constexpr int kQuality = 75;
-    static constexpr int kFailureToastMs = 4000;
 
     explicit ReceiptPhotoLoader(QObject *parent = nullptr);
 

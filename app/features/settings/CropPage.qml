@@ -10,6 +10,7 @@ import Kovani
 Rectangle {
     id: root
 
+    objectName: "cropPage"
     property alias source: cropper.source
     property bool saving: false
 
@@ -67,6 +68,7 @@ Rectangle {
             onClicked: root.usePhoto()
 
             BusyIndicator {
+                objectName: "usePhotoBusy"
                 anchors.centerIn: parent
                 width: 22
                 height: 22

@@ -13,6 +13,8 @@ SurfaceCard {
 
     visible: sheetModel.loaded
     padding: 14
+    // From what the card holds, never from its own width, so that the heading's layout settles.
+    implicitWidth: row.implicitWidth + 2 * padding
     implicitHeight: row.implicitHeight + 2 * padding
 
     RowLayout {

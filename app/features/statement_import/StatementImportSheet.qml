@@ -44,7 +44,7 @@ Item {
         id: importModel
 
         // Another file starts at the top, with its heading in view.
-        onFileChanged: list.positionViewAtBeginning()
+        onFileChanged: list.showHeading()
     }
 
     FileDialog {
@@ -82,6 +82,29 @@ Item {
                 Layout.preferredHeight: Math.min(contentHeight, sheet.room - footer.implicitHeight)
                 // The header holds focusable controls: Tab moves through them and then the rows.
                 activeFocusOnTab: false
+
+                // A file's heading grows once the file is read (its summary, wallets, columns),
+                // which would leave the view scrolled into it: until the person scrolls, the view
+                // keeps to the top of the heading.
+                property bool keepHeading: true
+                property bool pinning: false
+
+                function pinHeading() {
+                    pinning = true
+                    contentY = originY
+                    pinning = false
+                }
+
+                function showHeading() {
+                    keepHeading = true
+                    pinHeading()
+                }
+
+                onOriginYChanged: if (keepHeading) pinHeading()
+                onContentHeightChanged: if (keepHeading) pinHeading()
+                onHeightChanged: if (keepHeading) pinHeading()
+                // Any other move (a drag, the wheel, the scroll bar) is the person's.
+                onContentYChanged: if (keepHeading && !pinning && Math.abs(contentY - originY) > 0.5) keepHeading = false
 
                 ScrollBar.vertical: ScrollBar {}
 

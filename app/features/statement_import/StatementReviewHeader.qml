@@ -52,7 +52,11 @@ ColumnLayout {
         }
 
         Text {
-            text: "Reading " + root.sheetModel.fileName + "\u2026"
+            objectName: "statementReadProgress"
+            // How much of a large file has come in; then its rows are read.
+            text: root.sheetModel.readPercent < 100
+                  ? "Reading " + root.sheetModel.fileName + "\u2026 " + root.sheetModel.readPercent + "%"
+                  : "Reading the rows of " + root.sheetModel.fileName + "\u2026"
             color: Theme.onSurface
             font.family: Theme.bodyFont
             font.pixelSize: 14

@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QQmlEngine>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -48,8 +49,13 @@ QString newWalletLabel(const QString &currency)
 } // namespace
 
 StatementImportSheetModel::StatementImportSheetModel(QObject *parent)
-    : QAbstractListModel(parent), m_csv(new StatementCsvMapping(this))
+    : QAbstractListModel(parent), m_csv(new StatementCsvMapping(this)), m_progressTimer(new QTimer(this))
 {
+    m_progressTimer->setInterval(100);
+    connect(m_progressTimer, &QTimer::timeout, this, [this] {
+        if (m_workerPercent)
+            setReadPercent(m_workerPercent->load());
+    });
 }
 
 StatementImportSheetModel::~StatementImportSheetModel()
@@ -119,7 +125,13 @@ void StatementImportSheetModel::openFile(const QString &pathOrUrl)
     Q_EMIT fileChanged();
 
     auto result = std::make_shared<StatementFile>();
-    QThread *reader = QThread::create([path, result] { *result = StatementImportModel::readFile(path); });
+    auto percent = std::make_shared<std::atomic<int>>(0);
+    m_workerPercent = percent;
+    setReadPercent(0);
+    m_progressTimer->start();
+    QThread *reader = QThread::create([path, result, percent] {
+        *result = StatementImportModel::readFile(path, {}, [percent](int done) { percent->store(done); });
+    });
     connect(reader, &QThread::finished, this, [this, generation, result] { finishRead(generation, *result); });
     connect(reader, &QThread::finished, reader, &QObject::deleteLater);
     m_reader = reader;
@@ -130,12 +142,22 @@ void StatementImportSheetModel::finishRead(quint64 generation, const StatementFi
 {
     if (generation != m_generation || !m_import)
         return;
+    m_progressTimer->stop();
+    setReadPercent(100);
     m_import->load(file);
     setReading(false);
     // What the rows said while the file was still being read waited for it.
     Q_EMIT fileChanged();
     Q_EMIT rowsChanged();
     Q_EMIT selectionChanged();
+}
+
+void StatementImportSheetModel::setReadPercent(int percent)
+{
+    if (m_readPercent == percent)
+        return;
+    m_readPercent = percent;
+    Q_EMIT readPercentChanged();
 }
 
 void StatementImportSheetModel::setReading(bool reading)

@@ -8,11 +8,13 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <atomic>
 #include <memory>
 
 class CsvMappingMemory;
 class FinanceStore;
 class QThread;
+class QTimer;
 class StatementCsvMapping;
 class StatementFile;
 class StatementImportModel;
@@ -27,6 +29,8 @@ class StatementImportSheetModel : public QAbstractListModel, public QQmlParserSt
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(bool reading READ reading NOTIFY readingChanged)
+    // How much of the file being read has come in, 0 to 100; its rows are read after 100.
+    Q_PROPERTY(int readPercent READ readPercent NOTIFY readPercentChanged)
     Q_PROPERTY(QString fileName READ fileName NOTIFY fileChanged)
     // Why the file cannot be imported; empty while it can.
     Q_PROPERTY(QString error READ error NOTIFY fileChanged)
@@ -79,6 +83,7 @@ public:
     void componentComplete() override;
 
     [[nodiscard]] bool reading() const { return m_reading; }
+    [[nodiscard]] int readPercent() const { return m_readPercent; }
     [[nodiscard]] QString fileName() const { return m_fileName; }
     [[nodiscard]] QString error() const;
     [[nodiscard]] QString formatText() const;
@@ -113,12 +118,14 @@ public:
 
 Q_SIGNALS:
     void readingChanged();
+    void readPercentChanged();
     void fileChanged();
     void rowsChanged();
     void selectionChanged();
 
 private:
     void setReading(bool reading);
+    void setReadPercent(int percent);
     void finishRead(quint64 generation, const StatementFile &file);
     void watch();
     [[nodiscard]] QString walletLabel(const QString &currency) const;
@@ -130,6 +137,10 @@ private:
     QString m_fileName;
     QString m_readError;
     bool m_reading = false;
+    int m_readPercent = 0;
+    // What the worker has read so far, looked at a few times a second while it reads.
+    std::shared_ptr<std::atomic<int>> m_workerPercent;
+    QTimer *m_progressTimer;
     // Counts the files asked for, so that a slow read of an earlier one is dropped.
     quint64 m_generation = 0;
     QPointer<QThread> m_reader;

@@ -10,20 +10,20 @@ DropDownPopup {
     required property TransactionFormModel form
 
     implicitHeight: Math.min(420, list.contentHeight + topPadding + bottomPadding)
+    // Opens on the chosen category, so that the arrow keys start from it.
+    onOpened: list.startAt(root.form.categoryOptions.findIndex(option => option.id === root.form.category.id))
 
-    contentItem: ListView {
+    contentItem: DropDownList {
         id: list
 
         objectName: "categoryList"
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
         model: root.form.categoryOptions
 
         delegate: CategoryRow {
             required property var modelData
 
             width: list.width
+            focusPolicy: Qt.NoFocus
             label: modelData.label
             iconName: modelData.icon
             tone: modelData.color

@@ -13,12 +13,12 @@ DropDownPopup {
     width: 280
     implicitHeight: Math.min(420, list.contentHeight + topPadding + bottomPadding)
 
-    contentItem: ListView {
+    onOpened: list.startAt(0)
+
+    contentItem: DropDownList {
         id: list
 
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
+        objectName: "categoryMenuList"
         model: root.model.categoryOptions
 
         header: Column {
@@ -43,6 +43,7 @@ DropDownPopup {
             required property var modelData
 
             width: list.width
+            focusPolicy: Qt.NoFocus
             circleSize: 28
             label: modelData.label
             iconName: modelData.icon

@@ -25,12 +25,21 @@ SwipeDelegate {
     implicitHeight: 68
     padding: 0
     hoverEnabled: true
+    // What the swipe moves (the row's fill and content) and the delete background it reveals
+    // stay inside the card; the card's outline stays put above them.
+    clip: true
     Accessible.name: merchant + ", " + amount
     onClicked: if (swipe.position === 0) root.opened()
     swipe.onCompleted: root.deleteAsked()
 
-    background: CardSlice {
-        fill: root.hovered ? Theme.surfaceContainerLow : Theme.surface
+    background: Rectangle {
+        color: root.hovered ? Theme.surfaceContainerLow : Theme.surface
+    }
+
+    CardSlice {
+        anchors.fill: parent
+        fill: "transparent"
+        z: 3
     }
 
     swipe.right: Rectangle {

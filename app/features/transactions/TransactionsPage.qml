@@ -18,6 +18,9 @@ Item {
     // Whether the page is on screen; a page kept alive out of sight keeps no list.
     property bool active: true
     readonly property alias model: txModel
+    // Whether the page paints its own background; a section of the shell lets the window's
+    // backdrop show through instead, as every other section does.
+    property bool ownBackground: true
 
     signal openTransaction(string id)
     signal periodChipClicked
@@ -51,6 +54,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
+        visible: root.ownBackground
         color: Theme.background
     }
 

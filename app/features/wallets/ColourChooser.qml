@@ -31,6 +31,7 @@ ColumnLayout {
             WalletSwatch {
                 required property int index
 
+                objectName: "walletColour" + index
                 paletteIndex: index
                 chosen: index === root.chosen
                 onClicked: root.picked(index)

@@ -25,6 +25,7 @@ RowLayout {
     }
 
     HelpIconButton {
+        objectName: "walletHelp"
         topic: HelpTopic.Wallets
     }
 }

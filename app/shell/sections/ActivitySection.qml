@@ -10,6 +10,9 @@ TransactionsPage {
     // The shell this section lives in.
     property var shell
 
+    // Over the shell's backdrop, so that its edge beside the add button's column does not show.
+    ownBackground: false
+
     onPeriodChipClicked: {
         periodSheet.current = root.model.period
         periodSheet.offerAllTime = true
