@@ -105,8 +105,8 @@ protected:
         seedYear();
         seedMonth();
         budget("total", 6000000);
-        budget("food", 320000);    // over
-        budget("shopping", 400000); // near
+        budget("food", 100000);    // over
+        budget("shopping", 55000); // near
         budget("transport", 900000);
         goal("Goa trip", 6000000, 2400000, 1);
         goal("Emergency fund", 30000000, 8500000, 2);

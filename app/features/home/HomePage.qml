@@ -12,7 +12,7 @@ Item {
     id: root
 
     readonly property alias model: home
-    readonly property bool wide: home.wideLayout(width)
+    readonly property bool wide: home.wideLayout(width, !home.empty)
     // Made by the host: the four add buttons, the savings goals card, and a recent transaction
     // row (see RecentActivityCard.rowDelegate).
     property Component quickActions

@@ -16,6 +16,34 @@ ColumnLayout {
     objectName: "investmentsSnapshot"
     spacing: 10
 
+    // A small label over a bold amount.
+    component InvestmentFigure: Column {
+        property string label
+        property string value
+
+        spacing: 2
+
+        Text {
+            width: parent.width
+            text: parent.label
+            color: Theme.onSurfaceVariant
+            font.family: Theme.bodyFont
+            font.pixelSize: 12
+            elide: Text.ElideRight
+        }
+
+        Text {
+            width: parent.width
+            text: parent.value
+            color: Theme.onSurface
+            font.family: Theme.bodyFont
+            font.pixelSize: 15
+            font.weight: Font.Bold
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 11
+        }
+    }
+
     SectionHeader {
         title: "Investments"
         Layout.fillWidth: true
@@ -62,44 +90,30 @@ ColumnLayout {
                 }
             }
 
-            RowLayout {
+            Row {
+                id: figures
+
+                readonly property real columnWidth: (width - 2 * spacing) / 3
+
                 spacing: 12
                 Layout.fillWidth: true
 
-                Repeater {
-                    model: [
-                        { label: "Month so far", value: root.investments.month || "" },
-                        { label: "Year so far", value: root.investments.year || "" },
-                        { label: "Total", value: root.investments.total || "" }
-                    ]
+                InvestmentFigure {
+                    width: figures.columnWidth
+                    label: "Month so far"
+                    value: root.investments.month || ""
+                }
 
-                    ColumnLayout {
-                        required property var modelData
+                InvestmentFigure {
+                    width: figures.columnWidth
+                    label: "Year so far"
+                    value: root.investments.year || ""
+                }
 
-                        spacing: 2
-                        Layout.fillWidth: true
-                        Layout.preferredWidth: 1
-
-                        Text {
-                            text: modelData.label
-                            color: Theme.onSurfaceVariant
-                            font.family: Theme.bodyFont
-                            font.pixelSize: 12
-                            elide: Text.ElideRight
-                            Layout.fillWidth: true
-                        }
-
-                        Text {
-                            text: modelData.value
-                            color: Theme.onSurface
-                            font.family: Theme.bodyFont
-                            font.pixelSize: 15
-                            font.weight: Font.Bold
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 11
-                            Layout.fillWidth: true
-                        }
-                    }
+                InvestmentFigure {
+                    width: figures.columnWidth
+                    label: "Total"
+                    value: root.investments.total || ""
                 }
             }
 

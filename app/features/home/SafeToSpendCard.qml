@@ -86,28 +86,39 @@ Item {
             width: parent.width
             spacing: 8
 
-            RowLayout {
-                spacing: 8
+            // The pill is anchored rather than laid out: its width follows its text a frame late.
+            Item {
+                implicitHeight: Math.max(title.implicitHeight, pill.implicitHeight)
                 Layout.fillWidth: true
 
-                Icon {
-                    name: "speed"
-                    size: 22
-                    color: Theme.primary
-                }
+                RowLayout {
+                    id: title
 
-                Text {
-                    text: "Safe to spend today"
-                    color: Theme.onSurface
-                    font.family: Theme.bodyFont
-                    font.pixelSize: 16
-                    font.weight: Font.Bold
-                    elide: Text.ElideRight
-                    Layout.fillWidth: true
+                    spacing: 8
+                    anchors { left: parent.left; right: pill.left; rightMargin: 8; verticalCenter: parent.verticalCenter }
+
+                    Icon {
+                        name: "speed"
+                        size: 22
+                        color: Theme.primary
+                    }
+
+                    Text {
+                        text: "Safe to spend today"
+                        color: Theme.onSurface
+                        font.family: Theme.bodyFont
+                        font.pixelSize: 16
+                        font.weight: Font.Bold
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                    }
                 }
 
                 StatusPill {
+                    id: pill
+
                     objectName: "safeStatus"
+                    anchors { right: parent.right; verticalCenter: parent.verticalCenter }
                     text: root.safe.statusText || ""
                     icon: root.safe.status === "income" ? "check_circle" : (root.safe.status === "warning" ? "error" : "block")
                     tone: root.known ? Theme[root.safe.status] : Theme.income

@@ -93,8 +93,11 @@ public:
     Q_INVOKABLE void setTileShown(int tile, bool shown);
     // The period a glance tile totals today.
     [[nodiscard]] Q_INVOKABLE PeriodSelection tilePeriod(int tile) const;
-    // Whether the page shows two columns at `width`: from 820 px, once the wallet has a transaction.
-    [[nodiscard]] Q_INVOKABLE bool wideLayout(qreal width) const { return HomeTexts::wideLayout(width, !m_empty); }
+    // Whether the page shows two columns at `width`: from 820 px, for a wallet with transactions.
+    [[nodiscard]] Q_INVOKABLE static bool wideLayout(qreal width, bool hasTransactions)
+    {
+        return HomeTexts::wideLayout(width, hasTransactions);
+    }
     // Looks at the clock now, as the half-minute watch does; rebuilds when the day moved.
     Q_INVOKABLE void checkDay();
 
