@@ -266,7 +266,7 @@ TEST_F(HomeScreen, EveryWayOut)
     rig.settle(400);
 
     // The quick actions add by type.
-    rig.clickText(u"Refund"_qs);
+    rig.click(rig.find(u"quickActionRefund"_qs));
     rig.settle(300);
     EXPECT_TRUE(rig.showsText(u"New transaction"_qs));
 }

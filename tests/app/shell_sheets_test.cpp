@@ -97,13 +97,13 @@ TEST_F(ShellSheets, HomeQuickActionsAddThroughTheSameSheets)
         EXPECT_TRUE(rig.showsText(text)) << text.toStdString();
     rig.shotThemes(u"shell-home-quick-actions-narrow"_qs);
 
-    rig.clickText(u"Message"_qs);
+    rig.click(rig.find(u"quickActionMessage"_qs));
     rig.settle(300);
     EXPECT_TRUE(rig.showsText(u"Add from a message"_qs));
     rig.shotThemes(u"shell-import-narrow"_qs);
     closeSheet();
 
-    rig.clickText(u"Income"_qs);
+    rig.click(rig.find(u"quickActionIncome"_qs)); // "Income" also labels the hero's figure
     rig.settle(300);
     EXPECT_TRUE(rig.showsText(u"Payer or source"_qs));
     rig.shotThemes(u"shell-add-income-narrow"_qs);

@@ -214,6 +214,20 @@ QVariantMap recentRow(const Transaction &t)
             {QStringLiteral("color"), CategoryChoices::colorName(category.color)}};
 }
 
+// Points `field` at `source`, running `refresh` now and whenever `source` sends `signal`.
+template <typename Source, typename Refresh>
+void follow(HomeModel *model, QPointer<Source> &field, Source *source, void (Source::*signal)(), Refresh refresh)
+{
+    if (field == source)
+        return;
+    if (field)
+        QObject::disconnect(field, nullptr, model, nullptr);
+    field = source;
+    if (source)
+        QObject::connect(source, signal, model, refresh);
+    refresh();
+}
+
 } // namespace
 
 HomeModel::HomeModel(QObject *parent) : QObject(parent) {}
@@ -242,38 +256,17 @@ void HomeModel::setStore(FinanceStore *store)
 
 void HomeModel::setSession(AccountSession *session)
 {
-    if (m_session == session)
-        return;
-    if (m_session)
-        disconnect(m_session, nullptr, this, nullptr);
-    m_session = session;
-    if (session)
-        connect(session, &AccountSession::changed, this, &HomeModel::rebuild);
-    rebuild();
+    follow(this, m_session, session, &AccountSession::changed, [this] { rebuild(); });
 }
 
 void HomeModel::setDismissed(DismissedSubscriptions *dismissed)
 {
-    if (m_dismissed == dismissed)
-        return;
-    if (m_dismissed)
-        disconnect(m_dismissed, nullptr, this, nullptr);
-    m_dismissed = dismissed;
-    if (dismissed)
-        connect(dismissed, &DismissedSubscriptions::changed, this, [this] { rebuildSubscriptions(now()); });
-    rebuildSubscriptions(now());
+    follow(this, m_dismissed, dismissed, &DismissedSubscriptions::changed, [this] { rebuildSubscriptions(now()); });
 }
 
 void HomeModel::setGlancePrefs(GlancePrefs *prefs)
 {
-    if (m_glancePrefs == prefs)
-        return;
-    if (m_glancePrefs)
-        disconnect(m_glancePrefs, nullptr, this, nullptr);
-    m_glancePrefs = prefs;
-    if (prefs)
-        connect(prefs, &GlancePrefs::changed, this, [this] { rebuildTiles(now()); });
-    rebuildTiles(now());
+    follow(this, m_glancePrefs, prefs, &GlancePrefs::changed, [this] { rebuildTiles(now()); });
 }
 
 void HomeModel::setPeriod(const PeriodSelection &period)
@@ -294,11 +287,9 @@ void HomeModel::setTileShown(int tile, bool shown)
 {
     if (tile < 0 || tile >= int(GlanceTiles::all.size()))
         return;
-    if (!m_glancePrefs) {
-        // Without the preferences (a bare engine) the choice still shows, for as long as the model lives.
-        m_glancePrefs = new GlancePrefs(nullptr, this);
-        connect(m_glancePrefs, &GlancePrefs::changed, this, [this] { rebuildTiles(now()); });
-    }
+    // Without the preferences (a bare engine) the choice still shows, for as long as the model lives.
+    if (!m_glancePrefs)
+        setGlancePrefs(new GlancePrefs(nullptr, this));
     m_glancePrefs->setShown(GlanceTile(tile), shown);
 }
 

@@ -31,6 +31,7 @@ RowLayout {
             AddTile {
                 id: tile
 
+                objectName: "quickAction" + modelData.label
                 width: parent.width
                 label: modelData.label
                 icon: modelData.icon
