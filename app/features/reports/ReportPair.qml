@@ -11,6 +11,10 @@ GridLayout {
     property string secondTitle
     property alias first: firstSlot.data
     property alias second: secondSlot.data
+    // Side by side, a stretched group grows to the height of a taller neighbour (its item
+    // fills the height it is given), so no gap is left under it.
+    property bool stretchFirst: false
+    property bool stretchSecond: false
 
     columns: width >= 1000 ? 2 : 1
     columnSpacing: 16
@@ -19,6 +23,7 @@ GridLayout {
     ColumnLayout {
         spacing: 10
         Layout.fillWidth: true
+        Layout.fillHeight: root.stretchFirst
         Layout.preferredWidth: 1
         Layout.alignment: Qt.AlignTop
 
@@ -31,12 +36,14 @@ GridLayout {
             id: firstSlot
 
             Layout.fillWidth: true
+            Layout.fillHeight: root.stretchFirst
         }
     }
 
     ColumnLayout {
         spacing: 10
         Layout.fillWidth: true
+        Layout.fillHeight: root.stretchSecond
         Layout.preferredWidth: 1
         Layout.alignment: Qt.AlignTop
 
@@ -49,6 +56,7 @@ GridLayout {
             id: secondSlot
 
             Layout.fillWidth: true
+            Layout.fillHeight: root.stretchSecond
         }
     }
 }

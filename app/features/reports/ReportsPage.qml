@@ -60,6 +60,7 @@ Item {
     Flickable {
         id: scroller
 
+        objectName: "reportsScroller"
         anchors.fill: parent
         contentHeight: content.height + 40
         clip: true
@@ -132,34 +133,37 @@ Item {
                 implicitHeight: bodies.implicitHeight
                 Layout.fillWidth: true
 
-                ColumnLayout {
+                // A plain column: each body takes the page's width by binding, so a body whose
+                // height follows its width never sends the outer layout round again.
+                Column {
                     id: bodies
 
                     width: parent.width
-                    spacing: 0
 
                     ReportsOverview {
                         objectName: "reportsOverview"
                         visible: reports.section === ReportsSections.Overview
                         page: reports
-                        Layout.fillWidth: true
+                        width: bodies.width
                     }
 
                     ColumnLayout {
                         objectName: "reportsCategories"
                         visible: reports.section === ReportsSections.Categories
                         spacing: 16
-                        Layout.fillWidth: true
+                        width: bodies.width
 
                         ReportPair {
                             firstTitle: "Where the money went"
                             secondTitle: "Compared with the period before"
+                            stretchFirst: true
                             Layout.fillWidth: true
                             first: [
                                 SpendingExplorer {
                                     objectName: "reportsExplorer"
                                     period: reports.period
                                     Layout.fillWidth: true
+                                    Layout.fillHeight: true
                                 }
                             ]
                             second: [
@@ -188,7 +192,7 @@ Item {
                         objectName: "reportsTrends"
                         visible: reports.section === ReportsSections.Trends
                         spacing: 16
-                        Layout.fillWidth: true
+                        width: bodies.width
 
                         SectionHeader {
                             title: "Monthly spending by category"
@@ -213,11 +217,14 @@ Item {
                         ReportPair {
                             firstTitle: "Income vs spending, 12 months"
                             secondTitle: "Spending by weekday · " + reports.period.title
+                            stretchFirst: true
+                            stretchSecond: true
                             Layout.fillWidth: true
                             first: [
                                 YearLineCard {
                                     model: trends
                                     Layout.fillWidth: true
+                                    Layout.fillHeight: true
                                 }
                             ]
                             second: [
@@ -225,6 +232,7 @@ Item {
                                     objectName: "weekdayCard"
                                     model: trends
                                     Layout.fillWidth: true
+                                    Layout.fillHeight: true
                                 }
                             ]
                         }
@@ -235,8 +243,8 @@ Item {
                         visible: reports.section === ReportsSections.Investments
                         active: reports.section === ReportsSections.Investments && root.investmentsView !== null
                         sourceComponent: root.investmentsView
-                        Layout.fillWidth: true
-                        Layout.preferredHeight: item ? item.implicitHeight : 0
+                        width: bodies.width
+                        height: item ? item.implicitHeight : 0
                     }
                 }
             }

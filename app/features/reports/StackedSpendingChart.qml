@@ -68,11 +68,12 @@ ColumnLayout {
             fadeOthers: true
             fadeOpacity: 0.35
             barWidth: Math.max(4, Math.min(34, width / Math.max(1, root.count) * 0.62))
-            cornerRadius: Math.min(barWidth / 2, 6)
+            // The chart keeps the corners within half a bar on its own.
+            cornerRadius: 6
             labels: root.chart.labels || []
             labelEvery: root.chart.labelStep || 1
             labelFromEnd: true
-            tickLabels: ticks.map(t => MoneyFormat.compact(Math.round(t), root.currency))
+            tickLabels: ticks.map(t => MoneyFormat.axisTick(Math.round(t), root.currency))
         }
     }
 

@@ -14,10 +14,12 @@ SurfaceCard {
     padding: 16
     implicitHeight: column.implicitHeight + 2 * padding
 
+    // Beside a taller card the chart takes the extra height.
     ColumnLayout {
         id: column
 
         width: parent.width
+        height: parent.height
         spacing: 12
 
         Text {
@@ -48,6 +50,8 @@ SurfaceCard {
             visible: !root.empty
             interactive: true
             Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 170
             Layout.preferredHeight: 170
             values: root.model.weekdayValues
             slotColors: [0, 1, 2, 3, 4, 5, 6].map(i => i === root.model.weekdayPeak ? Theme.expense

@@ -12,10 +12,12 @@ SurfaceCard {
     padding: 16
     implicitHeight: column.implicitHeight + 2 * padding
 
+    // Beside a taller card the chart takes the extra height.
     ColumnLayout {
         id: column
 
         width: parent.width
+        height: parent.height
         spacing: 12
 
         ChartLegend {
@@ -29,6 +31,8 @@ SurfaceCard {
             objectName: "yearLine"
             interactive: true
             Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumHeight: 200
             Layout.preferredHeight: 200
             series: root.model.yearSeries
             colors: [Theme.income, Theme.expense]
@@ -39,7 +43,7 @@ SurfaceCard {
             headroom: 1.15
             labels: root.model.yearLabels
             labelEvery: 2
-            tickLabels: ticks.map(t => MoneyFormat.compact(Math.round(t), root.model.currency))
+            tickLabels: ticks.map(t => MoneyFormat.axisTick(Math.round(t), root.model.currency))
 
             ChartTooltip {
                 anchor: line.readoutAnchor

@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spending_calendar_model.h"
 
+#include "analytics/newest_first_slice.h"
 #include "analytics/spending_calendar.h"
 #include "money/money.h"
+#include "time/text_locale.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 
 namespace {
-
-const QLocale &english()
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
 
 // The compact amount without its currency: a cell is too small for the symbol.
 QString bareCompact(qint64 minor, const QString &currency)
@@ -38,7 +33,7 @@ void SpendingCalendarModel::setStartDate(QDate date)
 
 QString SpendingCalendarModel::title() const
 {
-    return m_month.isValid() ? english().toString(m_month, QStringLiteral("MMMM yyyy")) : QString();
+    return m_month.isValid() ? textLocale().toString(m_month, QStringLiteral("MMMM yyyy")) : QString();
 }
 
 bool SpendingCalendarModel::canGoNext() const
@@ -81,11 +76,12 @@ void SpendingCalendarModel::build(const QDateTime &now, const TransactionView &t
         m_month = QDate(today.year(), today.month(), 1);
         Q_EMIT monthChanged();
     }
-    const CalendarMonth month = spendingCalendar(currency(), m_month, today, transactions);
+    const CalendarMonth month = spendingCalendar(
+        currency(), m_month, today, newestFirstSlice(transactions, PeriodRange::monthRange(m_month.year(), m_month.month())));
     QVariantList days;
     days.reserve(month.days.size());
     for (const CalendarDay &d : month.days) {
-        const QString date = english().toString(d.date, QStringLiteral("MMM d"));
+        const QString date = textLocale().toString(d.date, QStringLiteral("MMM d"));
         days.append(QVariantMap{
             {QStringLiteral("day"), d.date.day()},
             {QStringLiteral("heat"), d.heat},
@@ -97,7 +93,7 @@ void SpendingCalendarModel::build(const QDateTime &now, const TransactionView &t
             {QStringLiteral("announce"), date + QStringLiteral(": ")
                                              + (d.netSpend > 0 ? Money::format(d.netSpend, currency())
                                                                : QStringLiteral("no spending"))},
-            {QStringLiteral("title"), english().toString(d.date, QStringLiteral("ddd, d MMM yyyy"))},
+            {QStringLiteral("title"), textLocale().toString(d.date, QStringLiteral("ddd, d MMM yyyy"))},
             {QStringLiteral("period"), QVariant::fromValue(PeriodSelection::custom(d.date, d.date))}});
     }
     const QString summary = Money::format(month.total, currency()) + QStringLiteral(" spent · ")

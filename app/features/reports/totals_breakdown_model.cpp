@@ -3,6 +3,7 @@
 
 #include "analytics/insight_buckets.h"
 #include "analytics/ledger_summary.h"
+#include "analytics/newest_first_slice.h"
 #include "analytics/report_card_figures.h"
 #include "analytics/spending_breakdown.h"
 #include "categories/categories.h"
@@ -87,10 +88,12 @@ void TotalsBreakdownModel::clear()
 
 void TotalsBreakdownModel::build(const QDateTime &now, const TransactionView &transactions)
 {
+    // Every figure of the card lies in the period.
+    const TransactionView inRange = newestFirstSlice(transactions, period().range(now));
     if (view() == Category)
-        buildCategories(now, transactions);
+        buildCategories(now, inRange);
     else
-        buildTime(now, transactions);
+        buildTime(now, inRange);
 }
 
 void TotalsBreakdownModel::buildTime(const QDateTime &now, const TransactionView &transactions)
