@@ -77,7 +77,7 @@ void ReportsPageModel::build(const QDateTime &now, const TransactionView &transa
     const PeriodRange range = period().range(now);
     const TransactionView inRange = newestFirstSlice(transactions, range);
     const LedgerSummary summary = LedgerSummary::build(currency(), range, inRange);
-    const PeriodRange visible = visibleRange(currency(), now, range, inRange).value_or(range);
+    const PeriodRange visible = visibleRangeNewestFirst(currency(), now, range, inRange).value_or(range);
     const PeriodKpis kpis(summary, currency(), elapsedDays(visible, now));
     QVariantList tiles;
     for (const PeriodKpiTile &tile : kpis.tiles()) {
