@@ -129,6 +129,8 @@ TEST(ReportsPage, EverySectionOverAYear)
     auto *calendar = s.modelOf<SpendingCalendarModel>("calendarCard");
     ASSERT_TRUE(calendar);
     EXPECT_EQ(calendar->month(), QDate(2025, 12, 1));
+    EXPECT_EQ(s.p.rig.find(QStringLiteral("calendarTitle"))->property("text").toString(), calendar->title())
+        << "the month heading shows from the first frame";
     s.shoot(QStringLiteral("overview"));
 
     s.showSection(ReportsSections::Categories);

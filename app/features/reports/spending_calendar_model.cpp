@@ -8,6 +8,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace {
 
 // The compact amount without its currency: a cell is too small for the symbol.
@@ -65,15 +67,14 @@ void SpendingCalendarModel::clear()
 void SpendingCalendarModel::build(const QDateTime &now, const TransactionView &transactions)
 {
     const QDate today = now.date();
-    if (m_today != today) {
+    const QDate thisMonth(today.year(), today.month(), 1);
+    // Without a start the card opens on this month; a start later than today (a custom range
+    // ahead) still opens on a month that can be reached. The month is in place before the
+    // change is told, so the title never reads empty.
+    const QDate shown = m_month.isValid() ? std::min(m_month, thisMonth) : thisMonth;
+    if (m_today != today || m_month != shown) {
         m_today = today;
-        Q_EMIT monthChanged();
-    }
-    if (!m_month.isValid())
-        m_month = QDate(today.year(), today.month(), 1);
-    // A start later than today (a custom range ahead) still opens on a month that can be reached.
-    if (m_month > QDate(today.year(), today.month(), 1)) {
-        m_month = QDate(today.year(), today.month(), 1);
+        m_month = shown;
         Q_EMIT monthChanged();
     }
     const CalendarMonth month = spendingCalendar(
