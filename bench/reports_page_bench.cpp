@@ -15,9 +15,11 @@
 
 namespace {
 
+// Three years of records up to the benchmark's clock, so "this year" holds a third of them.
 LoadedBenchLedger &ledger()
 {
-    static LoadedBenchLedger loaded(100'000, true);
+    static LoadedBenchLedger loaded(
+        100'000, true, BenchSpan::endingAt(Instant::fromDateTime(QDateTime(QDate(2025, 11, 20), QTime(12, 0))), 3));
     return loaded;
 }
 

@@ -11,6 +11,7 @@
 #include "features/reports/trends_model.h"
 #include "ledger_fixtures.h"
 #include "page_stack_rig.h"
+#include "qml_warnings.h"
 #include "shell/shell_controller.h"
 
 #include <QSignalSpy>
@@ -80,11 +81,16 @@ struct ReportsScreen
         p.rig.settle(400);
     }
 
-    // The whole page, light and dark, at both widths, tall enough for every card.
-    void shoot(const QString &name, int height = 2200)
+    // The whole page, light and dark, at both widths: the window is made as tall as the
+    // page's content so that every card shows.
+    void shoot(const QString &name)
     {
+        QObject *scroller = p.rig.findObject(QStringLiteral("reportsScroller"));
         for (const int width : {1240, 800}) {
-            p.rig.resize({width, width == 800 ? height + 900 : height});
+            p.rig.resize({width, 3200});
+            p.rig.settle(300);
+            const int content = scroller ? int(scroller->property("contentHeight").toReal()) : 2400;
+            p.rig.resize({width, content + 80});
             p.rig.settle(300);
             p.rig.shotThemes(QStringLiteral("reports-%1-%2").arg(name).arg(width));
         }
@@ -92,6 +98,13 @@ struct ReportsScreen
         p.rig.settle(100);
     }
 
+    // What the page's own files warned about (binding and polish loops among them).
+    QStringList pageWarnings() const
+    {
+        return warnings.matching(QStringLiteral("/features/reports/")) + warnings.matching(QStringLiteral("/explorer/"));
+    }
+
+    QmlWarnings warnings;
     mutable PageStackRig p;
     QQuickItem *section = nullptr;
 };
@@ -116,6 +129,8 @@ TEST(ReportsPage, EverySectionOverAYear)
     auto *calendar = s.modelOf<SpendingCalendarModel>("calendarCard");
     ASSERT_TRUE(calendar);
     EXPECT_EQ(calendar->month(), QDate(2025, 12, 1));
+    EXPECT_EQ(s.p.rig.find(QStringLiteral("calendarTitle"))->property("text").toString(), calendar->title())
+        << "the month heading shows from the first frame";
     s.shoot(QStringLiteral("overview"));
 
     s.showSection(ReportsSections::Categories);
@@ -146,7 +161,8 @@ TEST(ReportsPage, EverySectionOverAYear)
     s.showSection(ReportsSections::Investments);
     EXPECT_FALSE(s.p.rig.find(QStringLiteral("reportsPeriod"))) << "investments are all time";
     EXPECT_TRUE(s.p.rig.find(QStringLiteral("investmentTiles")));
-    s.shoot(QStringLiteral("investments"), 1800);
+    s.shoot(QStringLiteral("investments"));
+    EXPECT_EQ(s.pageWarnings(), QStringList());
 }
 
 TEST(ReportsPage, EmptyWalletSaysSoInEverySection)
@@ -155,15 +171,16 @@ TEST(ReportsPage, EmptyWalletSaysSoInEverySection)
     ASSERT_TRUE(s.section);
     EXPECT_TRUE(s.p.rig.find(QStringLiteral("totalsEmpty")));
     EXPECT_TRUE(s.p.rig.find(QStringLiteral("stackedEmpty")));
-    s.shoot(QStringLiteral("empty-overview"), 1400);
+    s.shoot(QStringLiteral("empty-overview"));
     s.showSection(ReportsSections::Categories);
     EXPECT_TRUE(s.p.rig.find(QStringLiteral("comparisonEmpty")));
-    s.shoot(QStringLiteral("empty-categories"), 1400);
+    s.shoot(QStringLiteral("empty-categories"));
     s.showSection(ReportsSections::Trends);
     EXPECT_TRUE(s.p.rig.find(QStringLiteral("weekdayEmpty")));
-    s.shoot(QStringLiteral("empty-trends"), 1400);
+    s.shoot(QStringLiteral("empty-trends"));
     s.showSection(ReportsSections::Investments);
     EXPECT_TRUE(s.p.rig.find(QStringLiteral("noInvestments")));
+    EXPECT_EQ(s.pageWarnings(), QStringList());
 }
 
 TEST(ReportsPage, ARequestShowsItsPeriodOnTheOverview)

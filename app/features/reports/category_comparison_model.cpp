@@ -2,6 +2,7 @@
 #include "category_comparison_model.h"
 
 #include "analytics/change_badge.h"
+#include "analytics/newest_first_slice.h"
 #include "analytics/period_text.h"
 #include "analytics/spending_breakdown.h"
 #include "categories/categories.h"
@@ -58,7 +59,8 @@ void CategoryComparisonModel::build(const QDateTime &now, const TransactionView 
     if (comparable()) {
         const PeriodRange range = period().range(now);
         const PeriodRange before = previousRange(range);
-        changes = compareCategories(currency(), range, transactions);
+        changes = compareCategories(currency(), range,
+                                    newestFirstSlice(transactions, PeriodRange(before.start(), range.end())));
         heading = periodTitle(period()) + QStringLiteral(" vs ") + dateRangeText(before.start().date(), before.lastDate());
     }
     qint64 current = 0;
@@ -70,6 +72,9 @@ void CategoryComparisonModel::build(const QDateTime &now, const TransactionView 
         largest = std::max({largest, c.current, c.previous});
     }
     const auto fraction = [largest](qint64 amount) { return largest > 0 ? qreal(std::max<qint64>(amount, 0)) / qreal(largest) : 0.0; };
+    // A category missing from one of the periods has an exact zero there: it reads "₹0" as a
+    // chart's base line does, not "₹0.0".
+    const auto amount = [this](qint64 minor) { return Money::axisTick(minor, currency()); };
     QVariantList rows;
     rows.reserve(changes.size());
     for (const CategoryChange &c : changes) {
@@ -78,8 +83,8 @@ void CategoryComparisonModel::build(const QDateTime &now, const TransactionView 
                                 {QStringLiteral("name"), category.label},
                                 {QStringLiteral("icon"), category.icon},
                                 {QStringLiteral("color"), CategoryChoices::colorName(category.color)},
-                                {QStringLiteral("current"), Money::compact(c.current, currency())},
-                                {QStringLiteral("previous"), Money::compact(c.previous, currency())},
+                                {QStringLiteral("current"), amount(c.current)},
+                                {QStringLiteral("previous"), amount(c.previous)},
                                 {QStringLiteral("currentFraction"), fraction(c.current)},
                                 {QStringLiteral("previousFraction"), fraction(c.previous)},
                                 {QStringLiteral("badge"), badgeOf(c.current, c.previous)}});

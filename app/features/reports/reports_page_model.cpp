@@ -3,6 +3,7 @@
 
 #include "analytics/elapsed_days.h"
 #include "analytics/ledger_summary.h"
+#include "analytics/newest_first_slice.h"
 #include "analytics/period_kpis.h"
 #include "analytics/spending_breakdown.h"
 #include "context/reports_request.h"
@@ -74,8 +75,9 @@ void ReportsPageModel::clear()
 void ReportsPageModel::build(const QDateTime &now, const TransactionView &transactions)
 {
     const PeriodRange range = period().range(now);
-    const LedgerSummary summary = LedgerSummary::build(currency(), range, transactions);
-    const PeriodRange visible = visibleRange(currency(), now, range, transactions).value_or(range);
+    const TransactionView inRange = newestFirstSlice(transactions, range);
+    const LedgerSummary summary = LedgerSummary::build(currency(), range, inRange);
+    const PeriodRange visible = visibleRangeNewestFirst(currency(), now, range, inRange).value_or(range);
     const PeriodKpis kpis(summary, currency(), elapsedDays(visible, now));
     QVariantList tiles;
     for (const PeriodKpiTile &tile : kpis.tiles()) {

@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spending_calendar_model.h"
 
+#include "analytics/newest_first_slice.h"
 #include "analytics/spending_calendar.h"
 #include "money/money.h"
+#include "time/text_locale.h"
 
-#include <QLocale>
 #include <QRegularExpression>
 
-namespace {
+#include <algorithm>
 
-const QLocale &english()
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
+namespace {
 
 // The compact amount without its currency: a cell is too small for the symbol.
 QString bareCompact(qint64 minor, const QString &currency)
@@ -38,7 +35,7 @@ void SpendingCalendarModel::setStartDate(QDate date)
 
 QString SpendingCalendarModel::title() const
 {
-    return m_month.isValid() ? english().toString(m_month, QStringLiteral("MMMM yyyy")) : QString();
+    return m_month.isValid() ? textLocale().toString(m_month, QStringLiteral("MMMM yyyy")) : QString();
 }
 
 bool SpendingCalendarModel::canGoNext() const
@@ -70,22 +67,22 @@ void SpendingCalendarModel::clear()
 void SpendingCalendarModel::build(const QDateTime &now, const TransactionView &transactions)
 {
     const QDate today = now.date();
-    if (m_today != today) {
+    const QDate thisMonth(today.year(), today.month(), 1);
+    // Without a start the card opens on this month; a start later than today (a custom range
+    // ahead) still opens on a month that can be reached. The month is in place before the
+    // change is told, so the title never reads empty.
+    const QDate shown = m_month.isValid() ? std::min(m_month, thisMonth) : thisMonth;
+    if (m_today != today || m_month != shown) {
         m_today = today;
+        m_month = shown;
         Q_EMIT monthChanged();
     }
-    if (!m_month.isValid())
-        m_month = QDate(today.year(), today.month(), 1);
-    // A start later than today (a custom range ahead) still opens on a month that can be reached.
-    if (m_month > QDate(today.year(), today.month(), 1)) {
-        m_month = QDate(today.year(), today.month(), 1);
-        Q_EMIT monthChanged();
-    }
-    const CalendarMonth month = spendingCalendar(currency(), m_month, today, transactions);
+    const CalendarMonth month = spendingCalendar(
+        currency(), m_month, today, newestFirstSlice(transactions, PeriodRange::monthRange(m_month.year(), m_month.month())));
     QVariantList days;
     days.reserve(month.days.size());
     for (const CalendarDay &d : month.days) {
-        const QString date = english().toString(d.date, QStringLiteral("MMM d"));
+        const QString date = textLocale().toString(d.date, QStringLiteral("MMM d"));
         days.append(QVariantMap{
             {QStringLiteral("day"), d.date.day()},
             {QStringLiteral("heat"), d.heat},
@@ -97,7 +94,7 @@ void SpendingCalendarModel::build(const QDateTime &now, const TransactionView &t
             {QStringLiteral("announce"), date + QStringLiteral(": ")
                                              + (d.netSpend > 0 ? Money::format(d.netSpend, currency())
                                                                : QStringLiteral("no spending"))},
-            {QStringLiteral("title"), english().toString(d.date, QStringLiteral("ddd, d MMM yyyy"))},
+            {QStringLiteral("title"), textLocale().toString(d.date, QStringLiteral("ddd, d MMM yyyy"))},
             {QStringLiteral("period"), QVariant::fromValue(PeriodSelection::custom(d.date, d.date))}});
     }
     const QString summary = Money::format(month.total, currency()) + QStringLiteral(" spent · ")

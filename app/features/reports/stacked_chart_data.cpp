@@ -7,16 +7,9 @@
 #include "charts/axis_labels.h"
 #include "category_choices/category_choices.h"
 #include "money/money.h"
-
-#include <QLocale>
+#include "time/text_locale.h"
 
 namespace {
-
-const QLocale &english()
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
 
 QStringList bottomLabels(const QList<BucketTotal> &buckets, BreakdownBucket bucket)
 {
@@ -32,7 +25,7 @@ QStringList bottomLabels(const QList<BucketTotal> &buckets, BreakdownBucket buck
             labels.append(QString::number(date.day()));
             break;
         case BreakdownBucket::month:
-            labels.append(english().toString(date, yearsDiffer ? QStringLiteral("MMM ''yy") : QStringLiteral("MMM")));
+            labels.append(textLocale().toString(date, yearsDiffer ? QStringLiteral("MMM ''yy") : QStringLiteral("MMM")));
             break;
         case BreakdownBucket::year:
             labels.append(QString::number(date.year()));

@@ -2,7 +2,8 @@
 #include "totals_breakdown_model.h"
 
 #include "analytics/insight_buckets.h"
-#include "analytics/ledger_summary.h"
+#include "analytics/bucket_total.h"
+#include "analytics/newest_first_slice.h"
 #include "analytics/report_card_figures.h"
 #include "analytics/spending_breakdown.h"
 #include "categories/categories.h"
@@ -87,16 +88,18 @@ void TotalsBreakdownModel::clear()
 
 void TotalsBreakdownModel::build(const QDateTime &now, const TransactionView &transactions)
 {
+    // Every figure of the card lies in the period.
+    const TransactionView inRange = newestFirstSlice(transactions, period().range(now));
     if (view() == Category)
-        buildCategories(now, transactions);
+        buildCategories(now, inRange);
     else
-        buildTime(now, transactions);
+        buildTime(now, inRange);
 }
 
 void TotalsBreakdownModel::buildTime(const QDateTime &now, const TransactionView &transactions)
 {
     const PeriodRange range = period().range(now);
-    const PeriodRange visible = visibleRange(currency(), now, range, transactions).value_or(range);
+    const PeriodRange visible = visibleRangeNewestFirst(currency(), now, range, transactions).value_or(range);
     const int suggested = int(suggestedBucket(visible));
     if (suggested != m_suggested) {
         const int before = view();
@@ -168,14 +171,20 @@ void TotalsBreakdownModel::buildTime(const QDateTime &now, const TransactionView
 void TotalsBreakdownModel::buildCategories(const QDateTime &now, const TransactionView &transactions)
 {
     const PeriodRange range = period().range(now);
-    const LedgerSummary summary = LedgerSummary::build(currency(), range, transactions);
+    const QString inCurrency = currency();
+    // One pass for the period's totals (counted as its summary counts them) and the number
+    // of transactions of each category.
+    BucketTotal tally(range.start(), range.end());
     QHash<QString, qint64> counts;
     for (const Transaction &t : transactions) {
-        if (t.type != TransactionType::income && t.currency == currency() && range.contains(t.occurredAt))
+        if (t.currency != inCurrency || !range.contains(t.occurredAt))
+            continue;
+        tally.add(t);
+        if (t.type != TransactionType::income)
             ++counts[t.categoryId];
     }
-    const QList<CategoryAmount> &categories = summary.byCategory();
-    const qint64 net = summary.netSpend();
+    const QList<CategoryAmount> categories = tally.positiveCategories();
+    const qint64 net = tally.netSpend();
     QVariantList figures{figure(QStringLiteral("Total spent"), Money::format(net, currency())),
                          figure(QStringLiteral("Categories"), QString::number(categories.size()))};
     if (categories.isEmpty())
@@ -206,8 +215,8 @@ void TotalsBreakdownModel::buildCategories(const QDateTime &now, const Transacti
                                 {QStringLiteral("categoryId"), a.categoryId}});
     }
     QVariantMap invested;
-    if (summary.invested() != 0)
-        invested.insert(QStringLiteral("amount"), Money::format(summary.invested(), currency()));
+    if (tally.invested() != 0)
+        invested.insert(QStringLiteral("amount"), Money::format(tally.invested(), currency()));
     if (rows != m_rows || invested != m_invested) {
         m_rows = std::move(rows);
         m_invested = std::move(invested);

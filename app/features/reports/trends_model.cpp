@@ -2,12 +2,12 @@
 #include "trends_model.h"
 
 #include "analytics/monthly_trend.h"
+#include "analytics/newest_first_slice.h"
 #include "analytics/report_card_figures.h"
 #include "analytics/spending_breakdown.h"
 #include "money/money.h"
 #include "stacked_chart_data.h"
-
-#include <QLocale>
+#include "time/text_locale.h"
 
 #include <algorithm>
 
@@ -50,12 +50,12 @@ void TrendsModel::clear()
 
 void TrendsModel::build(const QDateTime &now, const TransactionView &transactions)
 {
-    static const QLocale english(QLocale::English, QLocale::UnitedStates);
     const QDate today = now.date();
     const QDate first = QDate(today.year(), today.month(), 1).addMonths(1 - kMonths);
     const PeriodRange months = PeriodRange::days(first, QDate(today.year(), today.month(), 1).addMonths(1).addDays(-1));
+    const TransactionView lastMonths = newestFirstSlice(transactions, months);
     assign(m_monthly,
-           stackedChartData(bucketTotals(currency(), BreakdownBucket::month, months, transactions),
+           stackedChartData(bucketTotals(currency(), BreakdownBucket::month, months, lastMonths),
                             BreakdownBucket::month, currency(), kNamedCategories),
            this, &TrendsModel::monthlyChanged);
 
@@ -63,12 +63,13 @@ void TrendsModel::build(const QDateTime &now, const TransactionView &transaction
     QVariantList spent;
     QStringList labels;
     QVariantList readouts;
-    for (const MonthTotal &m : monthlyTrend(currency(), now, transactions, kMonths)) {
+    for (const MonthTotal &m : monthlyTrend(currency(), now, lastMonths, kMonths)) {
         income.append(qreal(m.income));
         spent.append(qreal(std::max<qint64>(m.spent, 0)));
-        labels.append(english.toString(m.month.date(), QStringLiteral("MMM")));
-        readouts.append(QStringList{QStringLiteral("Income ") + Money::compact(m.income, currency()),
-                                    QStringLiteral("Spent ") + Money::compact(std::max<qint64>(m.spent, 0), currency())});
+        labels.append(textLocale().toString(m.month.date(), QStringLiteral("MMM")));
+        // A quiet month reads "₹0" as the chart's base line does.
+        readouts.append(QStringList{QStringLiteral("Income ") + Money::axisTick(m.income, currency()),
+                                    QStringLiteral("Spent ") + Money::axisTick(std::max<qint64>(m.spent, 0), currency())});
     }
     const QVariantList series{QVariant(income), QVariant(spent)};
     if (series != m_yearSeries || labels != m_yearLabels || readouts != m_yearReadouts) {
@@ -78,14 +79,15 @@ void TrendsModel::build(const QDateTime &now, const TransactionView &transaction
         Q_EMIT yearChanged();
     }
 
-    const WeekdaySpend days = weekdaySpend(currency(), period().range(now), transactions);
+    const PeriodRange range = period().range(now);
+    const WeekdaySpend days = weekdaySpend(currency(), range, newestFirstSlice(transactions, range));
     const WeekdayPeak peak = ::weekdayPeak(days);
     QVariantList values;
     QStringList dayReadouts;
     for (int i = 0; i < 7; ++i) {
         const qint64 amount = std::max<qint64>(days[i], 0);
         values.append(qreal(amount));
-        dayReadouts.append(dayNames().at(i) + u'\n' + Money::compact(amount, currency()));
+        dayReadouts.append(dayNames().at(i) + u'\n' + Money::axisTick(amount, currency()));
     }
     if (values != m_weekdayValues || peak.peak != m_weekdayPeak || int(peak.weekendPercent) != m_weekendPercent
         || dayReadouts != m_weekdayReadouts) {
