@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Home over 100,000 transactions stored in random order (a restored, shuffled backup), on the
-// day of the newest one: one rebuild of every figure of the dashboard and of the spending
+// last day they span: one rebuild of every figure of the dashboard and of the spending
 // explorer it shows, as after a ledger change, for "this month" and "this year".
 #include "analytics/period_selection.h"
 #include "bench_ledger.h"
@@ -14,30 +14,11 @@
 
 namespace {
 
-// The shuffled ledger, its clock on the newest transaction's day so that every card has
-// something to count.
-struct HomeLedger
+// The shuffled ledger over the three years up to its clock, so that every card has something to count.
+LoadedBenchLedger &ledger()
 {
-    HomeLedger() : ledger(100'000, true), clock(Instant())
-    {
-        Instant newest;
-        for (const Transaction &t : ledger.transactions)
-            newest = std::max(newest, t.occurredAt);
-        clock.set(newest);
-        ledger.seed(prefs);
-        store = FinanceStore::load(&prefs, &clock);
-        (void)store->transactions();
-    }
-
-    BenchLedger ledger;
-    DiscardingPreferenceStore prefs;
-    FixedClock clock;
-    std::unique_ptr<FinanceStore> store;
-};
-
-HomeLedger &ledger()
-{
-    static HomeLedger loaded;
+    static LoadedBenchLedger loaded(
+        100'000, true, BenchSpan::endingAt(Instant::fromDateTime(QDateTime(QDate(2025, 11, 20), QTime(12, 0))), 3));
     return loaded;
 }
 
