@@ -9,6 +9,7 @@
 #include "records/transaction.h"
 #include "records/uuid.h"
 #include "records/wallet.h"
+#include "time/clock.h"
 
 #include <QHash>
 #include <QMap>
@@ -17,8 +18,24 @@
 #include <algorithm>
 #include <memory>
 
+// The stretch of time a generated ledger covers: by default ten years up to late 2025.
+struct BenchSpan
+{
+    Instant start = Instant::fromMilliseconds(1'450'000'000'000); // late 2015
+    qint64 lengthMs = 10LL * 365 * 24 * 3600 * 1000;
+
+    [[nodiscard]] Instant end() const { return start.addMicroseconds(lengthMs * 1000); }
+
+    // The `years` before `end`, so that "this year" and "this month" at `end` hold records.
+    [[nodiscard]] static BenchSpan endingAt(Instant end, int years)
+    {
+        const qint64 length = qint64(years) * 365 * 24 * 3600 * 1000;
+        return {end.addMicroseconds(-length * 1000), length};
+    }
+};
+
 // A realistic ledger for the benchmarks: one wallet, `count` transactions spread over
-// ten years, with a handful of merchants and categories. Records are stored in the order
+// the span, with a handful of merchants and categories. Records are stored in the order
 // they happened, as a ledger grows; `shuffled` stores them in random order instead
 // (the worst case for reading them in time order).
 struct BenchLedger
@@ -26,7 +43,7 @@ struct BenchLedger
     Wallet wallet;
     QList<Transaction> transactions;
 
-    explicit BenchLedger(int count, bool shuffled = false)
+    explicit BenchLedger(int count, bool shuffled = false, const BenchSpan &span = {})
     {
         wallet.id = newUuid();
         wallet.name = QStringLiteral("Main");
@@ -37,8 +54,7 @@ struct BenchLedger
         static const char *const kCategories[] = {"food", "transport", "online_shopping", "groceries", "subscriptions",
                                                   "housing", "bills", "snacks", "health", "salary"};
         QRandomGenerator rng(42);
-        const qint64 start = 1'450'000'000'000; // late 2015
-        const qint64 span = 10LL * 365 * 24 * 3600 * 1000;
+        const qint64 start = span.start.milliseconds();
         transactions.reserve(count);
         for (int i = 0; i < count; ++i) {
             const int k = int(rng.bounded(10));
@@ -50,7 +66,7 @@ struct BenchLedger
             t.currency = wallet.currency;
             t.categoryId = QString::fromLatin1(kCategories[k]);
             t.merchant = QString::fromLatin1(kMerchants[k]);
-            t.occurredAt = Instant::fromMilliseconds(start + qint64(rng.generateDouble() * double(span)));
+            t.occurredAt = Instant::fromMilliseconds(start + qint64(rng.generateDouble() * double(span.lengthMs)));
             t.note = i % 7 == 0 ? QStringLiteral("split with friends") : QString();
             t.createdAt = t.occurredAt;
             t.updatedAt = t.occurredAt;
@@ -111,17 +127,31 @@ public:
 };
 
 // The generated ledger loaded into a finance store, its views sorted once as after start-up.
+// The store reads the system's clock, or one standing at the end of a given span.
 struct LoadedBenchLedger
 {
     explicit LoadedBenchLedger(int count, bool shuffled = false) : ledger(count, shuffled)
     {
-        ledger.seed(prefs);
-        store = FinanceStore::load(&prefs, &clock);
-        (void)store->transactions();
+        load();
+    }
+
+    LoadedBenchLedger(int count, bool shuffled, const BenchSpan &span)
+        : ledger(count, shuffled, span), fixedClock(std::make_unique<FixedClock>(span.end()))
+    {
+        load();
     }
 
     BenchLedger ledger;
     DiscardingPreferenceStore prefs;
     SystemClock clock;
+    std::unique_ptr<FixedClock> fixedClock;
     std::unique_ptr<FinanceStore> store;
+
+private:
+    void load()
+    {
+        ledger.seed(prefs);
+        store = FinanceStore::load(&prefs, fixedClock ? static_cast<Clock *>(fixedClock.get()) : &clock);
+        (void)store->transactions();
+    }
 };

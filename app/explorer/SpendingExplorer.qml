@@ -25,10 +25,12 @@ SurfaceCard {
         period: root.period
     }
 
+    // Given more height than it needs (beside a taller card), the chart area takes the rest.
     ColumnLayout {
         id: body
 
         width: parent.width
+        height: parent.height
         spacing: 12
 
         SegmentedSwitch {
@@ -44,7 +46,9 @@ SurfaceCard {
             id: area
 
             Layout.fillWidth: true
-            Layout.preferredHeight: explorer.threeD ? 440 : 240
+            Layout.fillHeight: true
+            Layout.minimumHeight: explorer.threeD ? 440 : 240
+            Layout.preferredHeight: Layout.minimumHeight
 
             Text {
                 anchors.centerIn: parent

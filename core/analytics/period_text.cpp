@@ -1,24 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "analytics/period_text.h"
 
-#include <QLocale>
+#include "time/text_locale.h"
 
 namespace {
 
-const QLocale &dateLocale()
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
-
 QString shortDate(QDate date)
 {
-    return dateLocale().toString(date, QStringLiteral("d MMM"));
+    return textLocale().toString(date, QStringLiteral("d MMM"));
 }
 
 QString longDate(QDate date)
 {
-    return dateLocale().toString(date, QStringLiteral("d MMM yyyy"));
+    return textLocale().toString(date, QStringLiteral("d MMM yyyy"));
 }
 
 } // namespace

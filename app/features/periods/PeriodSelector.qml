@@ -3,12 +3,14 @@ import QtQuick
 import QtQuick.Layouts
 import Kovani
 
-// Shows a period selection and changes it through the period sheet, without "All time". A
+// Shows a period selection and changes it through the period sheet (with "All time" when asked). A
 // choice updates the control and emits chosen(selection); dismissing the sheet changes nothing.
 Rectangle {
     id: root
 
     property periodSelection selection
+    // Whether the sheet offers "All time" among the presets.
+    property bool offerAllTime: false
     // Read as the selection changes, so a preset's dates are those of "now" at that moment.
     readonly property string dates: selection.dates(App.now())
 
@@ -110,7 +112,7 @@ Rectangle {
         id: sheet
 
         objectName: "periodSelectorSheet"
-        offerAllTime: false
+        offerAllTime: root.offerAllTime
         onChosen: selection => {
             root.selection = selection
             root.chosen(selection)

@@ -2,8 +2,26 @@
 import QtQuick
 import Kovani
 
-EmptySection {
-    title: "Reports"
-    icon: "bar_chart"
-    line: "See where your money goes, month by month and across the year."
+// The Reports section: the reports page, told of every request the shell hands on, with the
+// investments overview as its Investments section.
+ReportsPage {
+    id: root
+
+    // The shell this section lives in.
+    property ShellController shell
+
+    Connections {
+        target: root.shell
+        function onReportsRequestChanged() {
+            root.showRequest(root.shell.reportsRequest)
+        }
+    }
+
+    investmentsView: Component {
+        InvestmentsOverview {
+            onRecordInvestment: Nav.openTransactionSheet({ initialType: 0, initialCategoryId: "investments" })
+            onOpenTransaction: id => Nav.openTransactionSheet({ existingId: id })
+            onSeeAll: Nav.openTransactions("Investments & savings", Periods.preset(Periods.AllTime), "investments")
+        }
+    }
 }
