@@ -5,6 +5,7 @@
 #include "bench_gui_main.h"
 #include "bench_ledger.h"
 #include "categories/categories.h"
+#include "charts/pooled_paint.h"
 #include "explorer/explorer_model.h"
 #include "explorer/scene_painter.h"
 
@@ -65,6 +66,8 @@ void BM_ExplorerRebuild(benchmark::State &state)
     state.counters["categories"] = double(model.chips().size());
 }
 
+// The frame paints on a pool thread, as in the app: the wall time is the figure, the CPU time
+// counts this thread only.
 void BM_Explorer3DFrame(benchmark::State &state)
 {
     ExplorerModel model;
@@ -79,7 +82,10 @@ void BM_Explorer3DFrame(benchmark::State &state)
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, true);
         const Scene scene = model.scene(1, QColor(15, 23, 42));
-        paintScene(painter, scene, SceneView::inItem(model.yaw(), image.size()), 1, -1, Qt::white, font);
+        // As the scene item paints it.
+        paintOnPoolThread(painter, [&] {
+            paintScene(painter, scene, SceneView::inItem(model.yaw(), image.size()), 1, -1, Qt::white, font);
+        });
     }
     state.counters["categories"] = double(model.kind() == 2 ? model.series().size() : model.items().size());
 }

@@ -2,6 +2,7 @@
 #include "chart_item.h"
 
 #include "chart_painter.h"
+#include "pooled_paint.h"
 #include "theme/app_theme.h"
 
 #include <QEasingCurve>
@@ -246,9 +247,12 @@ void ChartItem::paint(QPainter *painter)
 {
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setRenderHint(QPainter::TextAntialiasing, true);
-    paintChart(*painter);
-    if (hasActiveFocus())
-        paintFocusRing(*painter, boundingRect(), focusColor());
+    // The item and its model are only read meanwhile: the GUI thread waits for this paint.
+    paintOnPoolThread(*painter, [&] {
+        paintChart(*painter);
+        if (hasActiveFocus())
+            paintFocusRing(*painter, boundingRect(), focusColor());
+    });
 }
 
 void ChartItem::itemChange(ItemChange change, const ItemChangeData &value)

@@ -4,7 +4,7 @@
 #include "analytics/bucket_total_sum.h"
 #include "analytics/ledger_summary.h"
 #include "analytics/local_day.h"
-#include "analytics/local_day_lookup.h"
+#include "time/local_offsets.h"
 
 #include <algorithm>
 #include <vector>
@@ -177,7 +177,14 @@ QList<CategoryChange> compareCategories(const QString &currency, const PeriodRan
 WeekdaySpend weekdaySpend(const QString &currency, const PeriodRange &range, const TransactionView &transactions)
 {
     WeekdaySpend out{};
-    LocalDayLookup days;
+    if (transactions.isEmpty())
+        return out;
+    // Each day change would cost a time-zone conversion (and the C library re-reads the zone
+    // for each): the zone's offsets are looked up once for the span of the records instead.
+    // Views come newest first, so their ends bound the span; a record outside it still gets
+    // its right day, only more slowly.
+    const auto [earliest, latest] = std::minmax(transactions.first().occurredAt, transactions.last().occurredAt);
+    const LocalOffsets days(std::max(earliest, range.startInstant()), std::min(latest, range.endInstant()));
     for (const Transaction &t : transactions) {
         if (t.type == TransactionType::income || t.currency != currency || !range.contains(t.occurredAt)
             || BucketTotal::isInvestmentCategory(t.categoryId))

@@ -125,6 +125,13 @@ const QList<QStringList> &migrations()
                            " expires_ms BIGINT NOT NULL, attempts INTEGER NOT NULL DEFAULT 0)"),
             QStringLiteral("CREATE INDEX mail_outbox_due ON mail_outbox (next_attempt_ms)"),
         },
+        {
+            // Only wallets are ever looked up by id across accounts. Indexing every record by
+            // its random id cost a scattered index write per pushed record, which made a large
+            // first push slow down as the ledger grew.
+            QStringLiteral("DROP INDEX records_by_id"),
+            QStringLiteral("CREATE INDEX records_wallet_ids ON records (record_id) WHERE kind = 'wallet'"),
+        },
     };
     return all;
 }
@@ -221,6 +228,10 @@ QSqlDatabase SqlServerStorage::connection()
         execute(db, QStringLiteral("PRAGMA journal_mode = WAL"));
         // An answered push must survive a crash of the process or of the machine.
         execute(db, QStringLiteral("PRAGMA synchronous = FULL"));
+        // Record keys are random, so a push touches index pages all over the file; with the
+        // default 2 MB cache a large account read most of them back from the file again for
+        // every page of a push.
+        execute(db, QStringLiteral("PRAGMA cache_size = -65536"));
     }
     return db;
 }
@@ -232,9 +243,13 @@ void SqlServerStorage::migrate()
     Transaction tx(db, !isPostgres());
     if (isPostgres())
         execute(db, QStringLiteral("LOCK TABLE schema_version IN EXCLUSIVE MODE"));
-    Statement current(db, QStringLiteral("SELECT MAX(version) FROM schema_version"));
-    current.run();
-    const int version = current.next() ? current.at(0).toInt() : 0;
+    // The query is finished before the schema changes: SQLite refuses to drop an index while
+    // a statement is still reading on the same connection.
+    const int version = [&] {
+        Statement current(db, QStringLiteral("SELECT MAX(version) FROM schema_version"));
+        current.run();
+        return current.next() ? current.at(0).toInt() : 0;
+    }();
     const QList<QStringList> &all = migrations();
     if (version > all.size())
         throw StorageError("the database was made by a newer kovani-server (schema version "

@@ -243,3 +243,22 @@ TEST(WeekdaySpend, MondayFirstRefundsLowerTheirDay)
     const WeekdaySpend spend = weekdaySpend("INR", PeriodRange::days({2025, 3, 10}, {2025, 3, 16}), TransactionView::of(list));
     EXPECT_EQ(spend, (WeekdaySpend{100, 0, 200, 0, 0, 0, -50}));
 }
+
+TEST(WeekdaySpend, DaysAcrossAClockChangeInANewestFirstView)
+{
+    // New York moves its clocks forward on Sunday 9 March 2025: the minutes around each
+    // midnight of that week land on their own local day.
+    ScopedTimeZone zone("America/New_York");
+    const QList<Transaction> list = {
+        tx(1000, instant(midnight(2025, 3, 17))),        // next Monday: outside
+        tx(64, instant(at(2025, 3, 16, 23, 59))),        // Sunday
+        tx(32, instant(midnight(2025, 3, 10))),          // Monday
+        tx(16, instant(at(2025, 3, 9, 23, 59))),         // Sunday, the short day
+        tx(8, instant(midnight(2025, 3, 9))),            // Sunday
+        tx(4, instant(at(2025, 3, 8, 23, 59))),          // Saturday
+        tx(2, instant(midnight(2025, 3, 3))),            // Monday
+        tx(1000, instant(at(2025, 3, 2, 23, 59))),       // the Sunday before: outside
+    };
+    const WeekdaySpend spend = weekdaySpend("INR", PeriodRange::days({2025, 3, 3}, {2025, 3, 16}), TransactionView::of(list));
+    EXPECT_EQ(spend, (WeekdaySpend{34, 0, 0, 0, 0, 4, 88}));
+}
