@@ -96,8 +96,13 @@ Item {
                 anchors.rightMargin: shell.contentRightGap
 
                 StackLayout {
+                    id: sections
+
                     anchors.fill: parent
                     currentIndex: shell.index
+                    // A section may be refilled in the same turn it is shown (another page's
+                    // request): its layouts are settled before the first frame lays it out.
+                    onCurrentIndexChanged: PendingPolish.runUnder(sections.children[currentIndex])
 
                     HomeSection {
                         objectName: "homeSection"

@@ -216,10 +216,10 @@ TEST_F(HomeScreen, EveryWayOut)
     ASSERT_TRUE(shell);
     HomeModel *model = home();
 
-    // A glance tile opens Reports on its period; the strip's "Reports" on the page's.
-    // (Through the tile's signal: a real click that changes the Reports page's period under the
-    // pointer ends in a crash inside Qt's layouts on the Reports side, reported with this change.)
-    QMetaObject::invokeMethod(rig.find(u"glanceTile%1"_qs.arg(int(GlanceTile::week))), "clicked");
+    // A glance tile opens Reports on its period; the strip's "Reports" on the page's. The first
+    // click refills Reports and shows it in the same turn, with its old rows deleted before the
+    // first frame lays it out.
+    rig.click(rig.find(u"glanceTile%1"_qs.arg(int(GlanceTile::week))));
     rig.settle(300);
     EXPECT_EQ(shell->index(), 3);
     ReportsRequest request = ReportsRequest::from(shell->reportsRequest());
