@@ -39,6 +39,10 @@ Rectangle {
 
         ScrollBar.vertical: ScrollBar {}
 
+        FollowFocus {
+            flickable: flick
+        }
+
         Column {
             id: column
 

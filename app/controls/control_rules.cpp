@@ -28,3 +28,14 @@ qreal ControlRules::budgetFill(qreal fraction)
         return 0;
     return std::clamp(fraction, qreal(0), qreal(1));
 }
+
+qreal ControlRules::revealContentY(qreal contentY, qreal viewHeight, qreal contentHeight, qreal top, qreal bottom,
+                                   qreal margin)
+{
+    qreal y = contentY;
+    if (bottom + margin > y + viewHeight)
+        y = bottom + margin - viewHeight;
+    if (top - margin < y)
+        y = top - margin;
+    return std::clamp(y, qreal(0), std::max(qreal(0), contentHeight - viewHeight));
+}

@@ -5,7 +5,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // The few decisions the common controls make from their inputs: how many columns a tile grid
-// uses, and how full and in which tone a budget bar is drawn.
+// uses, how full and in which tone a budget bar is drawn, and how far a page scrolls to show the
+// item the keyboard moved to.
 class ControlRules : public QObject
 {
     Q_OBJECT
@@ -28,4 +29,9 @@ public:
     [[nodiscard]] Q_INVOKABLE static BudgetTone budgetTone(qreal fraction);
     // The filled part, 0..1; a fraction that is not a number fills nothing.
     [[nodiscard]] Q_INVOKABLE static qreal budgetFill(qreal fraction);
+    // The scroll position that shows the span [top, bottom] (content coordinates) with `margin`
+    // around it, moving as little as possible from `contentY`: unchanged when it is in view, its
+    // top shown when it is taller than the view, never past either end of the content.
+    [[nodiscard]] Q_INVOKABLE static qreal revealContentY(qreal contentY, qreal viewHeight, qreal contentHeight,
+                                                          qreal top, qreal bottom, qreal margin);
 };

@@ -16,6 +16,27 @@ TEST(ControlRules, TileGridUsesItsColumnsFrom620PxUp)
         EXPECT_EQ(ControlRules::tileColumns(c.width, c.requested), c.expected) << c.width << " " << c.requested;
 }
 
+TEST(ControlRules, RevealScrollsTheLeastThatShowsTheItem)
+{
+    // A 500 px view over 2,000 px of content, 16 px kept around the item.
+    struct Case { qreal contentY; qreal top; qreal bottom; qreal expected; };
+    const Case cases[] = {
+        {0, 100, 200, 0},          // in view: stays
+        {0, 600, 700, 216},        // below: its bottom comes up to the view's bottom
+        {800, 600, 700, 584},      // above: its top comes down to the view's top
+        {0, 1900, 1990, 1500},     // near the end: never past the content
+        {300, 10, 60, 0},          // near the start: never before it
+        {0, 700, 1400, 684},       // taller than the view: its top shows
+        {690, 700, 1400, 684},
+        {0, 480, 520, 36},         // half out at the bottom
+    };
+    for (const Case &c : cases)
+        EXPECT_DOUBLE_EQ(ControlRules::revealContentY(c.contentY, 500, 2000, c.top, c.bottom, 16), c.expected)
+            << c.contentY << " " << c.top << " " << c.bottom;
+    // Content shorter than the view never scrolls.
+    EXPECT_DOUBLE_EQ(ControlRules::revealContentY(0, 500, 300, 250, 290, 16), 0);
+}
+
 TEST(ControlRules, BudgetBarToneFollowsTheUnclampedFraction)
 {
     struct Case { qreal fraction; ControlRules::BudgetTone tone; qreal fill; };

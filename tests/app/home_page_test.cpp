@@ -9,6 +9,7 @@
 #include "overview_prefs/glance_prefs.h"
 #include "qml_warnings.h"
 #include "records/uuid.h"
+#include "keyboard_walk.h"
 #include "shell_screen.h"
 
 #include <QSignalSpy>
@@ -320,4 +321,35 @@ TEST_F(HomeScreen, DismissingOnTheSubscriptionsPageShowsOnHomeAtOnce)
     rig.settle(100);
     EXPECT_EQ(found(), before - 1) << "Home counts one fewer at once";
     EXPECT_TRUE(rig.context->dismissedSubscriptions()->keys().contains(u"netflix"_qs));
+}
+
+TEST_F(HomeScreen, TabKeepsTheFocusedItemInView)
+{
+    open();
+    seedEverything();
+    rig.resize({1240, 820});
+    rig.settle(300);
+    KeyboardWalk::activate(rig);
+    QQuickItem *page = rig.find(u"homeSection"_qs);
+    ASSERT_TRUE(page);
+    auto *scroller = qobject_cast<QQuickItem *>(page->findChild<QObject *>(u"homeScroller"_qs));
+    ASSERT_TRUE(scroller);
+    auto *content = scroller->property("contentItem").value<QQuickItem *>();
+    bool scrolled = false;
+    int onPage = 0;
+    for (int step = 0; step < 60; ++step) {
+        KeyboardWalk::press(rig, Qt::Key_Tab);
+        QQuickItem *focused = rig.window.activeFocusItem();
+        if (!focused || !content->isAncestorOf(focused))
+            continue;
+        ++onPage;
+        const QRectF shown = focused->mapRectToItem(scroller, QRectF(0, 0, focused->width(), focused->height()));
+        EXPECT_GE(shown.top(), 0) << KeyboardWalk::focusName(focused).toStdString();
+        if (shown.height() <= scroller->height()) {
+            EXPECT_LE(shown.bottom(), scroller->height()) << KeyboardWalk::focusName(focused).toStdString();
+        }
+        scrolled = scrolled || scroller->property("contentY").toReal() > 0;
+    }
+    EXPECT_GT(onPage, 10) << "the page's controls take the focus in turn";
+    EXPECT_TRUE(scrolled) << "the page scrolls to follow the focus below the fold";
 }

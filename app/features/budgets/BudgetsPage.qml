@@ -34,6 +34,10 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
 
+        FollowFocus {
+            flickable: scroller
+        }
+
         ColumnLayout {
             id: content
 

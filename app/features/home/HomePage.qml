@@ -50,11 +50,16 @@ Item {
     Flickable {
         id: scroller
 
+        objectName: "homeScroller"
         anchors.fill: parent
         contentHeight: content.height + 40
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar {}
+
+        FollowFocus {
+            flickable: scroller
+        }
 
         Column {
             id: content
