@@ -56,27 +56,33 @@ void BucketTotal::add(const Transaction &t)
     }
 }
 
+qsizetype BucketTotal::_indexOf(const QString &categoryId) const
+{
+    if (!m_categoryIndex.isEmpty())
+        return m_categoryIndex.value(categoryId, -1);
+    // A loaded ledger shares one buffer per id, so the match is nearly always found by its
+    // buffer; only when it is not are the texts compared.
+    const auto sameBuffer = [&categoryId](const CategoryAmount &e) {
+        return e.categoryId.constData() == categoryId.constData() && e.categoryId.size() == categoryId.size();
+    };
+    auto found = std::find_if(m_byCategory.cbegin(), m_byCategory.cend(), sameBuffer);
+    if (found == m_byCategory.cend()) {
+        found = std::find_if(m_byCategory.cbegin(), m_byCategory.cend(),
+                             [&categoryId](const CategoryAmount &e) { return e.categoryId == categoryId; });
+    }
+    return found != m_byCategory.cend() ? found - m_byCategory.cbegin() : -1;
+}
+
 void BucketTotal::_addToCategory(const QString &categoryId, qint64 amount, bool subtract)
 {
     // The catalogue has a few dozen ids, and a scan of those beats hashing every id; ids
     // from foreign data could be many, so past that size the entries are indexed.
     constexpr qsizetype kScanLimit = 32;
-    qsizetype at = -1;
-    if (m_categoryIndex.isEmpty()) {
-        for (qsizetype i = 0; i < m_byCategory.size(); ++i) {
-            // Loaded ledgers share one buffer per id, so most matches are the same text.
-            const QString &known = m_byCategory.at(i).categoryId;
-            if ((known.constData() == categoryId.constData() && known.size() == categoryId.size()) || known == categoryId) {
-                at = i;
-                break;
-            }
-        }
-    } else {
-        at = m_categoryIndex.value(categoryId, -1);
-    }
+    qsizetype at = _indexOf(categoryId);
     if (at < 0) {
         at = m_byCategory.size();
         m_byCategory.append({categoryId, 0});
+        m_categoryCounts.append(0);
         if (!m_categoryIndex.isEmpty() || m_byCategory.size() > kScanLimit) {
             for (qsizetype i = m_categoryIndex.size(); i < m_byCategory.size(); ++i)
                 m_categoryIndex.insert(m_byCategory[i].categoryId, i);
@@ -84,6 +90,13 @@ void BucketTotal::_addToCategory(const QString &categoryId, qint64 amount, bool 
     }
     qint64 &entry = m_byCategory[at].amount;
     entry = subtract ? saturatingDifference(entry, amount) : saturatingSum(entry, amount);
+    ++m_categoryCounts[at];
+}
+
+qint64 BucketTotal::countIn(const QString &categoryId) const
+{
+    const qsizetype at = _indexOf(categoryId);
+    return at >= 0 ? m_categoryCounts.at(at) : 0;
 }
 
 qint64 BucketTotal::netSpend() const
