@@ -50,7 +50,7 @@ public:
 
 private:
     [[nodiscard]] qsizetype _indexOf(const QString &categoryId) const;
-    void _addToCategory(const QString &categoryId, qint64 amount, bool subtract);
+    qsizetype _addCategory(const QString &categoryId);
 
     QDateTime m_start;
     QDateTime m_end;
@@ -60,7 +60,9 @@ private:
     qint64 m_invested = 0;
     qint64 m_count = 0;
     QList<CategoryAmount> m_byCategory;
-    QList<qint64> m_categoryCounts; // beside m_byCategory
+    // Beside m_byCategory: each entry's number of transactions, and where its id's text is.
+    QList<qint64> m_categoryCounts;
+    QList<const QChar *> m_categoryTexts;
     // Positions in m_byCategory, kept only once there are too many ids to scan.
     QHash<QString, qsizetype> m_categoryIndex;
 };

@@ -10,6 +10,7 @@
 #include "category_choices/category_choices.h"
 #include "money/money.h"
 #include "stacked_chart_data.h"
+#include "util/text_match.h"
 
 #include <algorithm>
 
@@ -168,12 +169,12 @@ void TotalsBreakdownModel::buildTime(const QDateTime &now, const TransactionView
 void TotalsBreakdownModel::buildCategories(const QDateTime &now, const TransactionView &transactions)
 {
     const PeriodRange range = period().range(now);
-    const QString inCurrency = currency();
+    TextMatch inCurrency(currency());
     // One pass for the period's totals, counted as its summary counts them; the tally also
     // knows how many transactions make up each category.
     BucketTotal tally(range.start(), range.end());
     for (const Transaction &t : transactions) {
-        if (t.currency == inCurrency && range.contains(t.occurredAt))
+        if (inCurrency(t.currency) && range.contains(t.occurredAt))
             tally.add(t);
     }
     const QList<CategoryAmount> categories = tally.positiveCategories();
