@@ -42,12 +42,15 @@ public:
     [[nodiscard]] const QList<CategoryAmount> &byCategory() const { return m_byCategory; }
     // The entries above zero, largest first; equal amounts keep their first-appearance order.
     [[nodiscard]] QList<CategoryAmount> positiveCategories() const;
+    // How many expenses and refunds make up a category's entry (0 for one never counted).
+    [[nodiscard]] qint64 countIn(const QString &categoryId) const;
 
     // Whether a category id counts as invested money (ids outside the catalogue do not).
     [[nodiscard]] static bool isInvestmentCategory(const QString &categoryId);
 
 private:
-    void _addToCategory(const QString &categoryId, qint64 amount, bool subtract);
+    [[nodiscard]] qsizetype _indexOf(const QString &categoryId) const;
+    qsizetype _addCategory(const QString &categoryId);
 
     QDateTime m_start;
     QDateTime m_end;
@@ -57,6 +60,9 @@ private:
     qint64 m_invested = 0;
     qint64 m_count = 0;
     QList<CategoryAmount> m_byCategory;
+    // Beside m_byCategory: each entry's number of transactions, and where its id's text is.
+    QList<qint64> m_categoryCounts;
+    QList<const QChar *> m_categoryTexts;
     // Positions in m_byCategory, kept only once there are too many ids to scan.
     QHash<QString, qsizetype> m_categoryIndex;
 };

@@ -2,16 +2,18 @@
 #include "analytics/ledger_summary.h"
 
 #include "analytics/bucket_total_sum.h"
+#include "util/text_match.h"
 
 LedgerSummary LedgerSummary::build(const QString &currency, const PeriodRange &range,
                                    const TransactionView &transactions)
 {
     BucketTotal tally(range.start(), range.end());
     LedgerSummary s;
+    TextMatch inCurrency(currency);
     for (const Transaction &t : transactions) {
         if (!range.contains(t.occurredAt))
             continue;
-        if (t.currency != currency) {
+        if (!inCurrency(t.currency)) {
             ++s.m_otherCurrencyCount;
             continue;
         }

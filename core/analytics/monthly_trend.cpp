@@ -3,6 +3,7 @@
 
 #include "analytics/bucket_total.h"
 #include "analytics/local_day.h"
+#include "util/text_match.h"
 
 #include <algorithm>
 #include <vector>
@@ -30,8 +31,9 @@ QList<MonthTotal> monthlyTrend(const QString &currency, const QDateTime &now,
             months.append(BucketTotal(start, LocalDay::startOf(LocalDay::firstOfMonth(today, -k + 1))));
     }
 
+    TextMatch inCurrency(currency);
     for (const Transaction &t : transactions) {
-        if (t.occurredAt < bounds.front() || !(t.occurredAt < bounds.back()) || t.currency != currency)
+        if (t.occurredAt < bounds.front() || !(t.occurredAt < bounds.back()) || !inCurrency(t.currency))
             continue;
         const auto next = std::upper_bound(bounds.cbegin(), bounds.cend(), t.occurredAt);
         months[(next - bounds.cbegin()) - 1].add(t);

@@ -5,6 +5,7 @@
 #include "analytics/ledger_summary.h"
 #include "analytics/local_day.h"
 #include "time/local_offsets.h"
+#include "util/text_match.h"
 
 #include <algorithm>
 #include <vector>
@@ -77,8 +78,9 @@ QList<BucketTotal> bucketTotals(const QString &currency, BreakdownBucket bucket,
         return buckets;
     bounds.push_back(Instant::fromDateTime(start));
 
+    TextMatch inCurrency(currency);
     for (const Transaction &t : transactions) {
-        if (!range.contains(t.occurredAt) || !(t.occurredAt < bounds.back()) || t.currency != currency)
+        if (!range.contains(t.occurredAt) || !(t.occurredAt < bounds.back()) || !inCurrency(t.currency))
             continue;
         const auto next = std::upper_bound(bounds.cbegin(), bounds.cend(), t.occurredAt);
         if (next == bounds.cbegin())
@@ -185,8 +187,9 @@ WeekdaySpend weekdaySpend(const QString &currency, const PeriodRange &range, con
     // its right day, only more slowly.
     const auto [earliest, latest] = std::minmax(transactions.first().occurredAt, transactions.last().occurredAt);
     const LocalOffsets days(std::max(earliest, range.startInstant()), std::min(latest, range.endInstant()));
+    TextMatch inCurrency(currency);
     for (const Transaction &t : transactions) {
-        if (t.type == TransactionType::income || t.currency != currency || !range.contains(t.occurredAt)
+        if (t.type == TransactionType::income || !inCurrency(t.currency) || !range.contains(t.occurredAt)
             || BucketTotal::isInvestmentCategory(t.categoryId))
             continue;
         const int slot = days.dateOf(t.occurredAt).dayOfWeek() - 1;

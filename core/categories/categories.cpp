@@ -90,10 +90,13 @@ const Category &Categories::byId(QStringView id)
 
 QString Categories::currentId(const QString &id)
 {
+    // One buffer each, so that every renamed id of a ledger shares it as loaded ids do.
+    static const QString other = otherId.toString();
+    static const QString investments = investmentsId.toString();
     if (id == u"other_income")
-        return otherId.toString();
+        return other;
     if (id == u"investment_income")
-        return investmentsId.toString();
+        return investments;
     return id;
 }
 

@@ -37,10 +37,31 @@ const FlatJsonObject::Member *FlatJsonObject::find(QLatin1StringView key) const
 }
 
 namespace {
+
 thread_local SharedTexts *t_sharedTexts = nullptr;
+
+// The text in `texts` equal to `text`, added as `copy()` when there is none yet.
+template<typename Copy>
+QString findOrAdd(QHash<QStringView, QString> &texts, QStringView text, Copy copy)
+{
+    const auto it = texts.constFind(text);
+    if (it != texts.constEnd())
+        return *it;
+    QString owned = copy();
+    // The key views the pooled copy, which the entry itself keeps alive.
+    texts.insert(QStringView(owned), owned);
+    return owned;
+}
+
 } // namespace
 
-SharedTexts::SharedTexts() : m_previous(t_sharedTexts)
+QString SharedTextPool::get(QStringView text)
+{
+    const std::lock_guard lock(m_mutex);
+    return findOrAdd(m_texts, text, [text] { return text.toString(); });
+}
+
+SharedTexts::SharedTexts(SharedTextPool *whole) : m_whole(whole), m_previous(t_sharedTexts)
 {
     t_sharedTexts = this;
 }
@@ -57,13 +78,7 @@ SharedTexts *SharedTexts::current()
 
 QString SharedTexts::get(QStringView text)
 {
-    const auto it = m_texts.constFind(text);
-    if (it != m_texts.constEnd())
-        return *it;
-    QString owned = text.toString();
-    // The key views the pooled copy, so it stays valid for the pool's whole life.
-    m_texts.insert(QStringView(owned), owned);
-    return owned;
+    return findOrAdd(m_texts, text, [this, text] { return m_whole ? m_whole->get(text) : text.toString(); });
 }
 
 QString FlatJsonObject::sharedText(const Member &m)

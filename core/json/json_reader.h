@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <mutex>
 #include <optional>
 
 // One JSON object read flat: each member's key and its value's text, as views into
@@ -42,15 +43,30 @@ private:
     QList<Member> m_members;
 };
 
+// The texts of one read that several threads decode, so that equal texts share one buffer
+// across the whole read and not only within what one thread decoded. Screens that sum the
+// ledger then find equal ids by their buffer instead of comparing the texts. Each thread's
+// SharedTexts asks here only for texts it has not met yet, so the lock is rarely taken.
+class SharedTextPool
+{
+public:
+    [[nodiscard]] QString get(QStringView text);
+
+private:
+    std::mutex m_mutex;
+    QHash<QStringView, QString> m_texts;
+};
+
 // While alive, FlatJsonObject::sharedText gives equal texts one shared buffer. Reading a
 // ledger, the few merchants, categories, currencies and wallet ids repeated across many
 // thousands of records are then allocated once: less memory, and texts that stay in cache
-// when every screen rebuild reads them for all records. The texts read must outlive it
-// only as views; one per thread at a time.
+// when every screen rebuild reads them for all records. With a `whole` pool, the buffers
+// are those of the whole read. The texts read must outlive it only as views; one per
+// thread at a time.
 class SharedTexts
 {
 public:
-    SharedTexts();
+    explicit SharedTexts(SharedTextPool *whole = nullptr);
     ~SharedTexts();
     SharedTexts(const SharedTexts &) = delete;
     SharedTexts &operator=(const SharedTexts &) = delete;
@@ -60,6 +76,7 @@ public:
 
 private:
     QHash<QStringView, QString> m_texts;
+    SharedTextPool *m_whole = nullptr;
     SharedTexts *m_previous = nullptr;
 };
 

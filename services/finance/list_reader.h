@@ -46,10 +46,11 @@ struct Batch
 };
 
 template<typename Record>
-void decode(Batch<Record> &batch, QLatin1StringView list)
+void decode(Batch<Record> &batch, QLatin1StringView list, SharedTextPool &texts)
 {
-    // Equal texts of many records (wallet ids, currencies, categories, merchants) share one buffer.
-    SharedTexts sharedTexts;
+    // Equal texts of many records (wallet ids, currencies, categories, merchants) share one
+    // buffer across the whole list, whichever batch they came in.
+    SharedTexts sharedTexts(&texts);
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text;
     FlatJsonObject object;
@@ -89,6 +90,7 @@ Result read(const PreferenceStore &prefs, QLatin1StringView list, RecordList<Rec
     constexpr qsizetype kBatchRows = 2048;
     const unsigned helpers = std::max(1u, std::thread::hardware_concurrency()) - 1;
     Result result;
+    SharedTextPool texts; // outlives every batch: all are collected before it goes
     QList<Record> records;
     QList<qint64> positions;
     std::deque<std::future<Batch<Record>>> pending;
@@ -104,14 +106,14 @@ Result read(const PreferenceStore &prefs, QLatin1StringView list, RecordList<Rec
     Batch<Record> batch;
     const auto send = [&] {
         if (helpers == 0) {
-            decode(batch, list);
+            decode(batch, list, texts);
             collect(std::move(batch));
         } else {
             // A bounded number in flight: rows waiting to be decoded are held as text.
             if (pending.size() >= 2 * helpers)
                 collectFirst();
-            pending.push_back(std::async(std::launch::async, [b = std::move(batch), list]() mutable {
-                decode(b, list);
+            pending.push_back(std::async(std::launch::async, [b = std::move(batch), list, &texts]() mutable {
+                decode(b, list, texts);
                 return std::move(b);
             }));
         }

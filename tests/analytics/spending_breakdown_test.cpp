@@ -112,6 +112,30 @@ TEST(BucketTotals, DayAndYearBucketsFollowTheLocalCalendar)
     EXPECT_EQ(years[2].count(), 0); // March 2025 lies after the range
 }
 
+TEST(BucketTotal, EqualIdsInSeparateBuffersAddUpWithTheirCounts)
+{
+    // A few ids are scanned and many are indexed; either way an id is found whatever buffer
+    // holds its text.
+    const auto id = [](int i) { return QStringLiteral("c%1").arg(i); }; // a new buffer each call
+    for (const int ids : {3, 40}) {
+        BucketTotal b(midnight(2025, 3, 1), midnight(2025, 4, 1));
+        for (int i = 0; i < ids; ++i)
+            b.add(tx(10, instant(at(2025, 3, 2)), Type::expense, id(i)));
+        for (int i = 0; i < ids; ++i)
+            b.add(tx(3, instant(at(2025, 3, 3)), Type::refund, id(i)));
+        b.add(tx(500, instant(at(2025, 3, 4)), Type::income, id(0)));
+        b.add(tx(70, instant(at(2025, 3, 4)), Type::expense, QStringLiteral("investments")));
+        ASSERT_EQ(b.byCategory().size(), ids) << ids;
+        EXPECT_EQ(b.byCategory().first(), (CategoryAmount{id(0), 7})) << ids;
+        EXPECT_EQ(b.byCategory().last(), (CategoryAmount{id(ids - 1), 7})) << ids;
+        // Income and invested money are no category's spending, so they count in none.
+        EXPECT_EQ(b.countIn(id(0)), 2) << ids;
+        EXPECT_EQ(b.countIn(id(ids - 1)), 2) << ids;
+        EXPECT_EQ(b.countIn(QStringLiteral("investments")), 0) << ids;
+        EXPECT_EQ(b.countIn(QStringLiteral("unknown")), 0) << ids;
+    }
+}
+
 TEST(BucketTotals, StopsAtTheBucketCap)
 {
     const PeriodRange allTime = PeriodRange::forPeriod(ReportPeriod::allTime, at(2025, 3, 15));

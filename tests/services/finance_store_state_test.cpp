@@ -91,6 +91,36 @@ TEST(FinanceStoreLoad, UnreadableRecordIsKeptAsideAndTheRestLoads)
     EXPECT_EQ(l.store->storedTransactions().size(), 3);
 }
 
+TEST(FinanceStoreLoad, EqualTextsShareOneBufferAcrossTheWholeList)
+{
+    // Far more rows than are decoded together, so the list is read in several parts (on
+    // other threads where there are any); a renamed category id shares its new id's buffer.
+    Ledger l;
+    const Wallet w = l.store->addWallet(QStringLiteral("INR"), QStringLiteral("Main"));
+    constexpr int kRows = 5000;
+    for (int i = 1; i <= kRows; ++i) {
+        Transaction t = transaction(w.id, i, local(2025, 3, 1), TransactionType::expense,
+                                    i % 2 ? QStringLiteral("food") : QStringLiteral("other_income"));
+        t.merchant = QStringLiteral("Cafe");
+        l.prefs.seedRow(QString(LedgerLists::transactions), i, RecordJson::toText(t).toUtf8());
+    }
+    l.reload();
+
+    const TransactionView loaded = l.store->storedTransactions();
+    ASSERT_EQ(loaded.size(), kRows);
+    const Transaction &first = loaded.first();
+    const Transaction &last = loaded.last();
+    EXPECT_EQ(first.categoryId, QStringLiteral("food"));
+    EXPECT_EQ(last.categoryId, QStringLiteral("other"));
+    const auto sameBuffer = [](const QString &a, const QString &b) { return a.constData() == b.constData(); };
+    EXPECT_TRUE(sameBuffer(first.categoryId, loaded.at(kRows - 2).categoryId));
+    EXPECT_TRUE(sameBuffer(loaded.at(1).categoryId, last.categoryId));
+    EXPECT_TRUE(sameBuffer(first.merchant, last.merchant));
+    EXPECT_TRUE(sameBuffer(first.currency, last.currency));
+    EXPECT_TRUE(sameBuffer(first.walletId, last.walletId));
+    EXPECT_FALSE(sameBuffer(first.id, last.id));
+}
+
 TEST(FinanceStoreViews, ActiveWalletFallsBackToTheFirstInSortOrder)
 {
     Ledger l;

@@ -9,10 +9,8 @@
 #include "categories/categories.h"
 #include "category_choices/category_choices.h"
 #include "money/money.h"
-#include "records/transaction_type.h"
 #include "stacked_chart_data.h"
-
-#include <QHash>
+#include "util/text_match.h"
 
 #include <algorithm>
 
@@ -171,17 +169,13 @@ void TotalsBreakdownModel::buildTime(const QDateTime &now, const TransactionView
 void TotalsBreakdownModel::buildCategories(const QDateTime &now, const TransactionView &transactions)
 {
     const PeriodRange range = period().range(now);
-    const QString inCurrency = currency();
-    // One pass for the period's totals (counted as its summary counts them) and the number
-    // of transactions of each category.
+    TextMatch inCurrency(currency());
+    // One pass for the period's totals, counted as its summary counts them; the tally also
+    // knows how many transactions make up each category.
     BucketTotal tally(range.start(), range.end());
-    QHash<QString, qint64> counts;
     for (const Transaction &t : transactions) {
-        if (t.currency != inCurrency || !range.contains(t.occurredAt))
-            continue;
-        tally.add(t);
-        if (t.type != TransactionType::income)
-            ++counts[t.categoryId];
+        if (inCurrency(t.currency) && range.contains(t.occurredAt))
+            tally.add(t);
     }
     const QList<CategoryAmount> categories = tally.positiveCategories();
     const qint64 net = tally.netSpend();
@@ -198,7 +192,7 @@ void TotalsBreakdownModel::buildCategories(const QDateTime &now, const Transacti
     QVariantList rows;
     for (const CategoryAmount &a : categories) {
         const ::Category &category = Categories::byId(a.categoryId);
-        const qint64 n = counts.value(a.categoryId);
+        const qint64 n = tally.countIn(a.categoryId);
         QString subtitle = shareText(a.amount, net) + QStringLiteral("% · ") + transactionsText(n);
         if (n >= 2)
             subtitle += QStringLiteral(" · avg ") + Money::compact(averagePerBucket(a.amount, n), currency());
