@@ -100,7 +100,12 @@ public:
         m_positions = std::move(positions);
     }
 
-    void reserve(qsizetype size) { m_records.reserve(size); }
+    // Room for `size` records, and for a change per record appended up to there.
+    void reserve(qsizetype size)
+    {
+        m_changes.changes.reserve(m_changes.changes.size() + std::max<qsizetype>(0, size - m_records.size()));
+        m_records.reserve(size);
+    }
 
     void append(const Record &r)
     {

@@ -236,7 +236,17 @@ void StatementImportModel::prepare()
     // Filled in place: moving rows of this size into a growing list costs more than
     // everything else done for them.
     m_rows = QList<StatementEntry>(m_file.rows().size());
-    QHash<RepeatKey, QList<int>> earlier;
+    // Rows that say the same, chained in file order: the first and last of each kind, and
+    // each row's next of its kind. Most rows are alone of their kind; a list per kind
+    // would cost an allocation per row.
+    struct Chain
+    {
+        int first;
+        int last;
+    };
+    QHash<RepeatKey, Chain> kinds;
+    kinds.reserve(m_rows.size());
+    QList<int> nextOfKind(m_rows.size(), -1);
     const auto own = wallet();
     const QString walletCurrency = own ? own->currency : QString();
     QHash<QString, std::optional<Wallet>> targets;
@@ -261,15 +271,21 @@ void StatementImportModel::prepare()
                 }
             }
             // Two equal rows may be two equal coffees: the later one waits for a tick.
-            QList<int> &same = earlier[RepeatKey(e)];
-            for (const int j : std::as_const(same)) {
-                const auto &other = m_rows.at(j).reference;
-                if (!e.reference || !other || *other == *e.reference) {
-                    e.repeatOf = j;
-                    break;
+            RepeatKey key(e);
+            const auto kind = kinds.find(key);
+            if (kind == kinds.end()) {
+                kinds.emplace(std::move(key), Chain{int(i), int(i)});
+            } else {
+                for (int j = kind->first; j >= 0; j = nextOfKind.at(j)) {
+                    const auto &other = m_rows.at(j).reference;
+                    if (!e.reference || !other || *other == *e.reference) {
+                        e.repeatOf = j;
+                        break;
+                    }
                 }
+                nextOfKind[kind->last] = int(i);
+                kind->last = int(i);
             }
-            same.append(int(i));
             if (e.status == StatementStatus::fresh && e.repeatOf) {
                 e.status = StatementStatus::repeated;
                 e.reason = QStringLiteral("Same date, amount and payee as row %1 of this file").arg(*e.repeatOf + 1);

@@ -5,12 +5,15 @@
 #include "await_task.h"
 #include "account/device_headers.h"
 #include "features/settings/avatar_cropper.h"
+#include "qml_warnings.h"
 #include "shell_screen.h"
 
 #include <QFile>
 #include <QImageWriter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -209,4 +212,57 @@ TEST_F(SettingsPhoto, HugePictureIsScaledOnLoadAndNonPicturesChangeNothing)
     EXPECT_EQ(toasts.last().first().toString(), QStringLiteral("Could not prepare that photo."));
     rig.shotThemes(QStringLiteral("settings-crop-failed-1240"));
     EXPECT_FALSE(rig.auth->hasAvatar());
+}
+
+// The same through the pointer, as the page's handlers receive it: a mouse drag moves the
+// picture, the wheel and a two-finger pinch zoom it.
+TEST_F(SettingsPhoto, MouseWheelAndTouchReachTheCropper)
+{
+    QmlWarnings warnings;
+    openSettings();
+    auto *cropper = qobject_cast<AvatarCropper *>(openCrop(picture(QStringLiteral("wide.jpg"), {600, 400})));
+    ASSERT_TRUE(cropper);
+    cropper->setZoom(2);
+    rig.settle();
+    const QPoint centre = cropper->mapToScene(QPointF(cropper->width() / 2, cropper->height() / 2)).toPoint();
+
+    const QPointF before = cropper->offset();
+    QTest::mousePress(&rig.window, Qt::LeftButton, Qt::NoModifier, centre);
+    for (int step = 1; step <= 8; ++step) {
+        // With the button held, as a real drag reports it (QTest's move does not say so).
+        const QPointF at = centre + QPoint(10 * step, 5 * step);
+        QMouseEvent move(QEvent::MouseMove, at, at, rig.window.mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&rig.window, &move);
+        rig.settle();
+    }
+    QTest::mouseRelease(&rig.window, Qt::LeftButton, Qt::NoModifier, centre + QPoint(80, 40));
+    rig.settle();
+    EXPECT_NE(cropper->offset(), before) << "a drag moves the picture";
+    EXPECT_DOUBLE_EQ(cropper->zoom(), 2) << "a drag does not zoom";
+
+    const auto turn = [&](int angle) {
+        QWheelEvent wheel(centre, rig.window.mapToGlobal(centre), {}, {0, angle}, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&rig.window, &wheel);
+        rig.settle();
+    };
+    turn(120);
+    const double zoomedIn = cropper->zoom();
+    EXPECT_GT(zoomedIn, 2) << "the wheel away from the user zooms in";
+    turn(-120);
+    EXPECT_LT(cropper->zoom(), zoomedIn) << "and towards the user zooms out";
+
+    const double beforePinch = cropper->zoom();
+    QPointingDevice *touch = QTest::createTouchDevice();
+    QTest::touchEvent(&rig.window, touch).press(0, centre - QPoint(30, 0)).press(1, centre + QPoint(30, 0));
+    rig.settle();
+    for (int step = 1; step <= 8; ++step) {
+        QTest::touchEvent(&rig.window, touch).move(0, centre - QPoint(30 + 10 * step, 0)).move(1, centre + QPoint(30 + 10 * step, 0));
+        rig.settle();
+    }
+    QTest::touchEvent(&rig.window, touch).release(0, centre - QPoint(110, 0)).release(1, centre + QPoint(110, 0));
+    rig.settle();
+    EXPECT_GT(cropper->zoom(), beforePinch) << "fingers moving apart zoom in";
+    const QStringList cropWarnings = warnings.matching(QStringLiteral("CropPage.qml"));
+    EXPECT_TRUE(cropWarnings.isEmpty()) << cropWarnings.join(u'\n').toStdString();
 }

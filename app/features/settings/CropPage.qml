@@ -112,13 +112,15 @@ Rectangle {
             DragHandler {
                 target: null
                 onActiveChanged: if (active) cropper.beginGesture()
-                onTranslationChanged: if (active) cropper.updateGesture(1, translation)
+                // The handler's translation is a vector; the cropper takes a point.
+                onTranslationChanged: if (active) cropper.updateGesture(1, Qt.point(translation.x, translation.y))
             }
 
             PinchHandler {
                 target: null
                 onActiveChanged: if (active) cropper.beginGesture()
-                onActiveScaleChanged: if (active) cropper.updateGesture(activeScale, centroid.position.minus(centroid.pressPosition))
+                onActiveScaleChanged: if (active) cropper.updateGesture(activeScale, Qt.point(centroid.position.x - centroid.pressPosition.x,
+                                                                                             centroid.position.y - centroid.pressPosition.y))
             }
         }
     }
