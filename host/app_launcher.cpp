@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QQmlEngine>
 #include <QTextStream>
 #include <QTimer>
 
@@ -53,6 +54,9 @@ void AppLauncher::launch()
         // Let the frame reach the screen before the app takes over the window.
         QTimer::singleShot(0, this, [this] {
             m_framed = true;
+            // The screens' types load while the ledger is still opening.
+            if (m_opening && !m_opening->isOpened())
+                m_engine = KovaniApp::prepareEngine();
             startWhenReady();
         });
     });
@@ -76,7 +80,7 @@ void AppLauncher::startWhenReady()
 void AppLauncher::startApp()
 {
     QString error;
-    m_logic = KovaniApp::start(m_window, m_options, m_opening.get(), &error);
+    m_logic = KovaniApp::start(m_window, m_options, m_opening.get(), std::move(m_engine), &error);
     if (!m_logic) {
         QTextStream err(stderr);
         err << "kovani: " << error << Qt::endl;

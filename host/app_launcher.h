@@ -42,6 +42,7 @@ private:
     HostWindow m_window;
     QPointer<SplashItem> m_splash;
     std::unique_ptr<LedgerOpening> m_opening; // none for the self-test
+    std::unique_ptr<QQmlEngine> m_engine; // prepared while the ledger opens, until the app takes it
     std::unique_ptr<KovaniApp> m_logic;
     bool m_report = false;
     bool m_framed = false;

@@ -5,7 +5,8 @@ import Kovani
 
 // The main window of a signed-in user with a wallet: the four sections with a side rail on
 // wide windows or a bottom bar on narrow ones, the top bar above the selected section, and the
-// add button. Every section page stays alive; only the selected one shows.
+// add button. Home is built at once and the other sections when first shown; every section
+// then stays alive, and only the selected one shows.
 Item {
     id: root
 
@@ -110,23 +111,33 @@ Item {
                         onOpenTransaction: id => sheets.editTransaction(id)
                     }
 
-                    ActivitySection {
+                    LazySection {
                         id: activity
 
-                        objectName: "activitySection"
-                        shell: shell
-                        active: shell.index === 1 // its place in this stack
-                        onOpenTransaction: id => sheets.editTransaction(id)
+                        current: shell.index === 1 // its place in this stack
+                        sourceComponent: ActivitySection {
+                            objectName: "activitySection"
+                            // Inside a component the section's own `shell` would hide the id.
+                            shell: root.controller
+                            active: root.controller.index === 1
+                            onOpenTransaction: id => sheets.editTransaction(id)
+                        }
                     }
 
-                    BudgetsSection {
-                        objectName: "budgetsSection"
-                        shell: shell
+                    LazySection {
+                        current: shell.index === 2
+                        sourceComponent: BudgetsSection {
+                            objectName: "budgetsSection"
+                            shell: root.controller
+                        }
                     }
 
-                    ReportsSection {
-                        objectName: "reportsSection"
-                        shell: shell
+                    LazySection {
+                        current: shell.index === 3
+                        sourceComponent: ReportsSection {
+                            objectName: "reportsSection"
+                            shell: root.controller
+                        }
                     }
                 }
             }
@@ -170,7 +181,7 @@ Item {
         sequence: Shortcuts.search
         onActivated: {
             shell.goTo(1)
-            activity.focusSearch()
+            activity.item.focusSearch()
         }
     }
 

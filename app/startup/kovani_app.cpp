@@ -85,7 +85,7 @@ bool KovaniApp::readOptions(const QStringList &arguments, const QProcessEnvironm
 }
 
 std::unique_ptr<KovaniApp> KovaniApp::start(QQuickWindow &window, const Options &options, LedgerOpening *opened,
-                                            QString *error)
+                                            std::unique_ptr<QQmlEngine> prepared, QString *error)
 {
     auto parts = std::make_unique<Parts>();
     AppFonts::load();
@@ -149,7 +149,7 @@ std::unique_ptr<KovaniApp> KovaniApp::start(QQuickWindow &window, const Options 
     parts->context->setReminders(parts->reminders.get());
 
     std::unique_ptr<KovaniApp> app(new KovaniApp(std::move(parts)));
-    if (!app->loadRoot(window, error))
+    if (!app->loadRoot(window, std::move(prepared), error))
         return nullptr;
     app->followWindow(window);
     app->startSession();
@@ -174,16 +174,40 @@ AppContext &KovaniApp::context() const { return *m_parts->context; }
 QQmlEngine &KovaniApp::engine() const { return *m_parts->engine; }
 QQuickItem *KovaniApp::rootItem() const { return m_root; }
 
-bool KovaniApp::loadRoot(QQuickWindow &window, QString *error)
+namespace {
+
+const QUrl &rootUrl()
 {
-    m_parts->engine = std::make_unique<QQmlEngine>();
+    static const QUrl url(QStringLiteral("qrc:/qt/qml/Kovani/Main.qml"));
+    return url;
+}
+
+std::unique_ptr<QQmlEngine> newEngine()
+{
+    auto engine = std::make_unique<QQmlEngine>();
+    engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    return engine;
+}
+
+} // namespace
+
+std::unique_ptr<QQmlEngine> KovaniApp::prepareEngine()
+{
+    std::unique_ptr<QQmlEngine> engine = newEngine();
+    // Loading the root's type loads every type it uses; the engine keeps them for start().
+    new QQmlComponent(engine.get(), rootUrl(), QQmlComponent::Asynchronous, engine.get());
+    return engine;
+}
+
+bool KovaniApp::loadRoot(QQuickWindow &window, std::unique_ptr<QQmlEngine> prepared, QString *error)
+{
+    m_parts->engine = prepared ? std::move(prepared) : newEngine();
     QQmlEngine &engine = *m_parts->engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     connect(&engine, &QQmlEngine::warnings, this, [this](const QList<QQmlError> &warnings) {
         m_qmlWarnings += static_cast<int>(warnings.size());
     });
     m_parts->context->installInto(engine);
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Kovani/Main.qml")));
+    QQmlComponent component(&engine, rootUrl());
     QObject *object = component.beginCreate(engine.rootContext());
     auto *item = qobject_cast<QQuickItem *>(object);
     if (!item) {

@@ -40,10 +40,17 @@ public:
     [[nodiscard]] static bool readOptions(const QStringList &arguments, const QProcessEnvironment &env,
                                           Options &options, QString *error);
 
+    // An engine that loads the screens' QML types on its loader thread from now on. They need
+    // nothing from the ledger, so the launcher starts this while the ledger opens and hands
+    // the engine to start(), which then builds the view without waiting for them.
+    [[nodiscard]] static std::unique_ptr<QQmlEngine> prepareEngine();
+
     // Null, with `error` set, when the data folder cannot be opened or the root view fails.
     // The ledger comes from `opened` when given (see LedgerOpening); else it is opened here.
+    // The view is built on `prepared` when given (see prepareEngine()), else on a new engine.
     [[nodiscard]] static std::unique_ptr<KovaniApp> start(QQuickWindow &window, const Options &options,
-                                                          LedgerOpening *opened, QString *error);
+                                                          LedgerOpening *opened, std::unique_ptr<QQmlEngine> prepared,
+                                                          QString *error);
     ~KovaniApp() override;
 
     [[nodiscard]] AppContext &context() const;
@@ -60,7 +67,7 @@ Q_SIGNALS:
 private:
     struct Parts;
     explicit KovaniApp(std::unique_ptr<Parts> parts);
-    bool loadRoot(QQuickWindow &window, QString *error);
+    bool loadRoot(QQuickWindow &window, std::unique_ptr<QQmlEngine> prepared, QString *error);
     void followWindow(QQuickWindow &window);
     void startSession();
 

@@ -21,7 +21,7 @@ void writeRow(JsonWriter &w, const StatementEntry &r)
     const bool amountKnown = r.amountMinor > 0;
     w.beginObject();
     w.key("date"_L1);
-    r.read.date ? w.value(r.read.date->toString(Qt::ISODate)) : w.null();
+    r.date ? w.value(r.date->toString(Qt::ISODate)) : w.null();
     w.key("type"_L1);
     w.value(TransactionTypes::jsonText(r.type));
     w.key("amountMinor"_L1);
@@ -49,7 +49,7 @@ QString rowLine(const StatementImportModel &m, int row)
         status += QStringLiteral(": ") + r.reason;
     return QStringLiteral("%1. %2 \u00B7 %3 \u00B7 %4 \u00B7 %5 \u00B7 %6")
         .arg(row + 1)
-        .arg(r.read.date ? r.read.date->toString(Qt::ISODate) : QStringLiteral("(no date)"), m.amountText(row),
+        .arg(r.date ? r.date->toString(Qt::ISODate) : QStringLiteral("(no date)"), m.amountText(row),
              r.merchant.isEmpty() ? QStringLiteral("(no merchant)") : r.merchant, r.categoryId, status);
 }
 

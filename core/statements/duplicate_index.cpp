@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "statements/duplicate_index.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint64 kMicrosecondsPerDay = 86'400'000'000LL;
@@ -20,9 +22,10 @@ DuplicateIndex::DuplicateIndex(const TransactionView &stored, const QString &wal
         const Transaction &t = m_records->at(i);
         if (t.deleted || t.walletId != walletId)
             continue;
-        m_byDayAndAmount[{utcDay(t.occurredAt), t.amountMinor}].append(qint32(m_live.size()));
+        m_byDayAndAmount.push_back({utcDay(t.occurredAt), t.amountMinor, qint32(m_live.size())});
         m_live.append(i);
     }
+    std::sort(m_byDayAndAmount.begin(), m_byDayAndAmount.end());
 }
 
 const QList<qint32> &DuplicateIndex::citing(const QString &reference) const
@@ -60,8 +63,11 @@ std::optional<DuplicateFinding> DuplicateIndex::find(qint64 amountMinor, const Q
         }
     }
     QList<qint32> sameDay;
-    for (qint64 d = utcDay(day.start); d <= utcDay(day.end.addMicroseconds(-1)); ++d)
-        sameDay.append(m_byDayAndAmount.value({d, amountMinor}));
+    for (qint64 d = utcDay(day.start); d <= utcDay(day.end.addMicroseconds(-1)); ++d) {
+        auto it = std::lower_bound(m_byDayAndAmount.cbegin(), m_byDayAndAmount.cend(), Slot{d, amountMinor, 0});
+        for (; it != m_byDayAndAmount.cend() && it->day == d && it->amountMinor == amountMinor; ++it)
+            sameDay.append(it->place);
+    }
     if (sameDay.isEmpty())
         return std::nullopt;
     // In list order, as the search would meet them.

@@ -10,10 +10,11 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 // The transactions of one wallet, arranged so that each row of a statement finds what
 // it repeats without reading the whole ledger: findDuplicate is asked only about the
-// few transactions that can match, so a row costs a hash look-up, not a pass over a
+// few transactions that can match, so a row costs a binary search, not a pass over a
 // hundred thousand transactions.
 //
 // A reference matches a transaction whose note cites it as "ref <reference>" (as
@@ -33,13 +34,22 @@ public:
                                                        const LocalDayTimes::Day &day) const;
 
 private:
-    using DayAndAmount = std::pair<qint64, qint64>;
+    // A transaction's UTC day and amount, and its place in m_live.
+    struct Slot
+    {
+        qint64 day;
+        qint64 amountMinor;
+        qint32 place;
+        friend auto operator<=>(const Slot &, const Slot &) = default;
+    };
 
     [[nodiscard]] const QList<qint32> &citing(const QString &reference) const;
 
     const QList<Transaction> *m_records;
     QList<qint32> m_live; // indices into the records, in list order
-    QHash<DayAndAmount, QList<qint32>> m_byDayAndAmount; // places in m_live
+    // Sorted, so that the transactions of one day and amount sit together in list order. One
+    // sorted block costs far less to build than a hash of a list per day and amount.
+    std::vector<Slot> m_byDayAndAmount;
     // Built on the first look-up by reference: most files have no references.
     mutable std::optional<QHash<QString, QList<qint32>>> m_byReference;
 };

@@ -68,8 +68,6 @@ std::unique_ptr<FinanceStore> FinanceStore::load(PreferenceStore *prefs, const C
     }
     store->m_toSetAside = unreadable;
     store->arrangeTransactions();
-    // Headroom, so that the first additions after start do not reallocate the whole ledger.
-    store->m_transactions.reserve(store->m_transactions.size() + 4096);
 
     store->m_activeWalletId = p.text(FinanceKeys::activeWallet);
     store->m_syncCursor = p.text(FinanceKeys::syncCursor);
@@ -197,12 +195,12 @@ const TransactionOrder &FinanceStore::order() const
     return *m_order;
 }
 
-void FinanceStore::appendTransaction(const Transaction &t)
+void FinanceStore::appendTransaction(Transaction t)
 {
-    m_transactions.append(t);
+    m_transactions.append(std::move(t));
     const qint32 index = qint32(m_transactions.size() - 1);
     if (m_transactionIndex)
-        m_transactionIndex->insert(t.id, index);
+        m_transactionIndex->insert(m_transactions.at(index).id, index);
     if (m_order) {
         m_order->appended(m_transactions, index);
         m_orderKept = true;

@@ -192,7 +192,7 @@ private:
     // Up to this many transactions changed at once keep the sort orders current in place.
     static constexpr qsizetype kIncrementalLimit = 32;
     // Adds or replaces one stored transaction and keeps the sort order and the index current.
-    void appendTransaction(const Transaction &t);
+    void appendTransaction(Transaction t);
     void replaceTransaction(qsizetype index, const Transaction &t);
     // After records left or the whole list changed.
     void transactionsRemoved() { m_transactionIndex.reset(); }

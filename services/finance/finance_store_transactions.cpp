@@ -31,7 +31,7 @@ void FinanceStore::addTransaction(const Transaction &t)
 void FinanceStore::addTransactions(const QList<Transaction> &list)
 {
     const Instant s = stamp();
-    m_transactions.reserve(m_transactions.size() + list.size());
+    m_transactions.expectAppends(list.size());
     if (list.size() > kIncrementalLimit)
         m_order.reset(); // sorting once costs less than placing many records one by one
     for (const Transaction &t : list)

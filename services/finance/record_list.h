@@ -60,7 +60,10 @@ public:
     // Holds the records in the order of the keys `keyOf` gives (ties in list order) from now
     // on; added records go at the end. The keys are sorted apart from the records: a sort that
     // compared the records themselves would visit them at random many times over when they
-    // were stored in random order (a restored backup of another program).
+    // were stored in random order (a restored backup of another program). Records already
+    // arranged are usually still in order, so only the rest is sorted and merged in, and the
+    // records then move to their places in place: a second copy of a large ledger costs more
+    // in fresh memory than the moves themselves.
     template<typename KeyOf>
     void arrange(KeyOf keyOf)
     {
@@ -80,39 +83,51 @@ public:
         };
         m_arranged = true;
         m_added = 0;
-        if (std::is_sorted(entries.cbegin(), entries.cend(), before))
+        const auto sortedUntil = std::is_sorted_until(entries.begin(), entries.end(), before);
+        if (sortedUntil == entries.end())
             return;
-        std::sort(entries.begin(), entries.end(), before);
-        QList<Record> records;
-        records.reserve(m_records.capacity());
-        QList<qint64> positions;
-        positions.reserve(m_records.size());
-        QList<qint32> moved(qsizetype(entries.size())); // old index -> new index
-        for (qint32 k = 0; k < qint32(entries.size()); ++k) {
-            const qint32 from = entries[std::size_t(k)].index;
-            records.append(std::move(m_records[from]));
-            positions.append(entries[std::size_t(k)].position);
-            moved[from] = k;
+        std::sort(sortedUntil, entries.end(), before);
+        std::inplace_merge(entries.begin(), sortedUntil, entries.end(), before);
+
+        // entries[k].index is the record that goes to place k: follow each cycle of moves
+        // with one record held aside.
+        QList<qint32> moved(qsizetype(entries.size()), -1); // old index -> new index
+        for (qint32 k = 0; k < qint32(entries.size()); ++k)
+            moved[entries[std::size_t(k)].index] = k;
+        std::vector<bool> placed(entries.size(), false);
+        for (qint32 start = 0; start < qint32(entries.size()); ++start) {
+            if (placed[std::size_t(start)] || entries[std::size_t(start)].index == start)
+                continue;
+            Record held = std::move(m_records[start]);
+            qint32 to = start;
+            while (true) {
+                placed[std::size_t(to)] = true;
+                const qint32 from = entries[std::size_t(to)].index;
+                if (from == start) {
+                    m_records[to] = std::move(held);
+                    break;
+                }
+                m_records[to] = std::move(m_records[from]);
+                to = from;
+            }
         }
+        for (qint32 k = 0; k < qint32(entries.size()); ++k)
+            m_positions[k] = entries[std::size_t(k)].position;
         for (qint32 &i : m_listOrder)
             i = moved.at(i);
-        m_records = std::move(records);
-        m_positions = std::move(positions);
     }
 
-    // Room for `size` records, and for a change per record appended up to there.
-    void reserve(qsizetype size)
-    {
-        m_changes.changes.reserve(m_changes.changes.size() + std::max<qsizetype>(0, size - m_records.size()));
-        m_records.reserve(size);
-    }
+    // Room in the change list for `count` records about to be appended. The records
+    // themselves grow as QList grows them: a relocatable record block is moved whole when it
+    // grows, where QList::reserve would copy every record into a new block.
+    void expectAppends(qsizetype count) { m_changes.changes.reserve(m_changes.changes.size() + count); }
 
-    void append(const Record &r)
+    void append(Record r)
     {
-        m_records.append(r);
         m_positions.append(++m_lastPosition);
-        m_listOrder.append(qint32(m_records.size() - 1));
+        m_listOrder.append(qint32(m_records.size()));
         m_changes.changes.append({m_lastPosition, r});
+        m_records.append(std::move(r));
         ++m_added;
     }
 

@@ -25,7 +25,9 @@ namespace StatementStatuses {
 // One row of a statement under review before it becomes a transaction.
 struct StatementEntry
 {
-    StatementRow read{};
+    // As the file gives them; the rest of the row lives on in the fields below.
+    std::optional<QDate> date{};
+    std::optional<ExactAmount> amount{}; // signed
     QString currency{};
     // From the amount's sign: money out is an expense.
     TransactionType type = TransactionType::expense;

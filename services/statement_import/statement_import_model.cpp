@@ -26,7 +26,7 @@ struct RepeatKey
     QString payee;
 
     explicit RepeatKey(const StatementEntry &e)
-        : day(e.read.date->toJulianDay()),
+        : day(e.date->toJulianDay()),
           amount(e.type == TransactionType::income ? e.amountMinor : -e.amountMinor),
           currency(e.currency),
           payee(e.merchant.toCaseFolded())
@@ -186,7 +186,8 @@ const DuplicateIndex &StatementImportModel::indexOf(const QString &walletId)
 StatementEntry StatementImportModel::entryOf(const StatementRow &read, const QString &walletCurrency)
 {
     StatementEntry e;
-    e.read = read;
+    e.date = read.date;
+    e.amount = read.amount;
     e.currency = m_file.namesCurrencies() && !read.currency.isEmpty() ? read.currency : walletCurrency;
     // The payee names the merchant; a memo does when there is no payee. Banks write long
     // payees; the ledger holds merchants to the same length the form does.
@@ -233,9 +234,10 @@ StatementEntry StatementImportModel::entryOf(const StatementRow &read, const QSt
 
 void StatementImportModel::prepare()
 {
-    // Filled in place: moving rows of this size into a growing list costs more than
+    // Room for every row first: moving rows of this size into a growing list costs more than
     // everything else done for them.
-    m_rows = QList<StatementEntry>(m_file.rows().size());
+    m_rows.clear();
+    m_rows.reserve(m_file.rows().size());
     // Rows that say the same, chained in file order: the first and last of each kind, and
     // each row's next of its kind. Most rows are alone of their kind; a list per kind
     // would cost an allocation per row.
@@ -245,15 +247,15 @@ void StatementImportModel::prepare()
         int last;
     };
     QHash<RepeatKey, Chain> kinds;
-    kinds.reserve(m_rows.size());
-    QList<int> nextOfKind(m_rows.size(), -1);
+    kinds.reserve(m_file.rows().size());
+    QList<int> nextOfKind(m_file.rows().size(), -1);
     const auto own = wallet();
     const QString walletCurrency = own ? own->currency : QString();
     QHash<QString, std::optional<Wallet>> targets;
-    for (qsizetype i = 0; i < m_rows.size(); ++i) {
+    for (qsizetype i = 0; i < m_file.rows().size(); ++i) {
         const StatementRow &read = m_file.rows().at(i);
-        StatementEntry &e = m_rows[i];
-        e = entryOf(read, walletCurrency);
+        m_rows.append(entryOf(read, walletCurrency));
+        StatementEntry &e = m_rows.last();
         if (e.status != StatementStatus::unreadable) {
             const LocalDayTimes::Day &day = m_days.of(*read.date);
             auto target = targets.find(e.currency);
@@ -356,7 +358,7 @@ QList<Transaction> StatementImportModel::add()
         t.categoryId = row.categoryChosen || Categories::fits(row.categoryId, row.type) ? row.categoryId
                                                                                         : Categories::otherId.toString();
         t.merchant = row.merchant;
-        t.occurredAt = m_days.of(*row.read.date).noon;
+        t.occurredAt = m_days.of(*row.date).noon;
         t.note = noteOf(row);
         t.createdAt = now;
         built.append(std::move(t));
@@ -386,7 +388,7 @@ QString StatementImportModel::amountText(int row) const
 {
     const StatementEntry &r = m_rows.at(row);
     if (r.amountMinor == 0 || !Currencies::isSupported(r.currency))
-        return r.read.amount ? r.read.amount->toString() + u' ' + r.currency : QString();
+        return r.amount ? r.amount->toString() + u' ' + r.currency : QString();
     return Money::format(r.type == TransactionType::expense ? -r.amountMinor : r.amountMinor, r.currency);
 }
 

@@ -4,6 +4,7 @@
 // the dismissed set it shares with the Subscriptions page.
 #include "context/reports_request.h"
 #include "features/home/home_model.h"
+#include "features/reports/reports_page_model.h"
 #include "ledger_fixtures.h"
 #include "overview_prefs/dismissed_subscriptions.h"
 #include "overview_prefs/glance_prefs.h"
@@ -217,21 +218,25 @@ TEST_F(HomeScreen, EveryWayOut)
     ASSERT_TRUE(shell);
     HomeModel *model = home();
 
-    // A glance tile opens Reports on its period; the strip's "Reports" on the page's. The first
-    // click refills Reports and shows it in the same turn, with its old rows deleted before the
-    // first frame lays it out.
+    // A glance tile opens Reports on its period; the strip's "Reports" on the page's. Reports is
+    // built by the first click, for the request it shows; the second refills it and shows it in
+    // the same turn, with its old rows deleted before the first frame lays it out.
+    EXPECT_FALSE(rig.find(u"reportsSection"_qs)) << "built when first shown";
     rig.click(rig.find(u"glanceTile%1"_qs.arg(int(GlanceTile::week))));
     rig.settle(300);
     EXPECT_EQ(shell->index(), 3);
     ReportsRequest request = ReportsRequest::from(shell->reportsRequest());
     EXPECT_EQ(request.period(), PeriodSelection(ReportPeriod::thisWeek));
     EXPECT_EQ(request.section(), int(ReportsSections::Overview));
+    const auto shownPeriod = [&] { return rig.find(u"reportsSection"_qs)->findChild<ReportsPageModel *>()->period(); };
+    EXPECT_EQ(shownPeriod(), PeriodSelection(ReportPeriod::thisWeek));
     shell->goTo(0);
     rig.settle(300);
     model->setPeriod(PeriodSelection(ReportPeriod::previousMonth));
     rig.click(rig.find(u"glanceReports"_qs));
     rig.settle(300);
     EXPECT_EQ(ReportsRequest::from(shell->reportsRequest()).period(), PeriodSelection(ReportPeriod::previousMonth));
+    EXPECT_EQ(shownPeriod(), PeriodSelection(ReportPeriod::previousMonth));
     shell->goTo(0);
     rig.settle(300);
 

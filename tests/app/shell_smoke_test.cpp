@@ -141,3 +141,40 @@ TEST_F(ShellScreen, ActivityListsTheWalletsTransactions)
     EXPECT_TRUE(rig.showsText(u"Swiggy"_qs));
     rig.shotThemes(u"shell-activity-narrow"_qs);
 }
+
+// The shell opens on Home and builds another section the first time it is shown, already laid
+// out at the size it is shown at: a grid built and shown in one turn must not keep the columns
+// of its first, empty layout.
+TEST_F(ShellScreen, SectionsAreBuiltWhenFirstShownAndLaidOutAtTheirSize)
+{
+    open();
+    seedTransactions();
+    rig.settle(200);
+    for (const QString &name : {u"activitySection"_qs, u"budgetsSection"_qs, u"reportsSection"_qs})
+        EXPECT_FALSE(rig.find(name)) << name.toStdString() << " built before it was shown";
+
+    rig.clickText(u"Budgets"_qs);
+    rig.settle(300);
+    QQuickItem *section = rig.find(u"budgetsSection"_qs);
+    ASSERT_TRUE(section);
+    QQuickItem *grid = rig.find(u"budgetGrid"_qs);
+    ASSERT_TRUE(grid);
+    const int columns = grid->property("columns").toInt();
+    ASSERT_GE(columns, 2) << "at 1,240 px";
+    QList<qreal> widths;
+    for (QQuickItem *card : grid->childItems()) {
+        if (card->isVisible() && card->width() > 0)
+            widths << card->width();
+    }
+    ASSERT_GE(widths.size(), columns);
+    const qreal expected = (grid->width() - (columns - 1) * grid->property("columnSpacing").toReal()) / columns;
+    for (const qreal w : widths)
+        EXPECT_NEAR(w, expected, 1.0);
+
+    // Kept from then on.
+    rig.clickText(u"Home"_qs);
+    rig.settle(200);
+    rig.clickText(u"Budgets"_qs);
+    rig.settle(200);
+    EXPECT_EQ(rig.find(u"budgetsSection"_qs), section);
+}

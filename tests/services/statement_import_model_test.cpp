@@ -210,7 +210,7 @@ TEST_F(StatementImport, TheCsvMappingChangesTheRowsAndIsRememberedOnAdd)
     // A date order given for the file beats the remembered one.
     StatementImportModel monthFirst(&s, &memory);
     ASSERT_TRUE(monthFirst.open(fixture("bank_debit_credit.csv"), {std::nullopt, DateOrder::monthFirst}));
-    EXPECT_EQ(monthFirst.rows().at(0).read.date, QDate(2025, 3, 2));
+    EXPECT_EQ(monthFirst.rows().at(0).date, QDate(2025, 3, 2));
 }
 
 TEST_F(StatementImport, ABadFileIsRefusedAndChangesNothing)

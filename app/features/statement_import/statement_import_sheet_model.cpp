@@ -337,7 +337,7 @@ QVariant StatementImportSheetModel::data(const QModelIndex &index, int role) con
     case SelectableRole:
         return row.status != StatementStatus::unreadable;
     case DateTextRole:
-        return row.read.date ? QLocale(QLocale::English).toString(*row.read.date, QStringLiteral("MMM d, yyyy"))
+        return row.date ? QLocale(QLocale::English).toString(*row.date, QStringLiteral("MMM d, yyyy"))
                              : QStringLiteral("No date");
     case Qt::DisplayRole:
     case MerchantRole:

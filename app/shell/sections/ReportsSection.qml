@@ -17,6 +17,12 @@ ReportsPage {
         }
     }
 
+    // The section is built when first shown, which may be for the request that shows it.
+    Component.onCompleted: {
+        if (root.shell && root.shell.reportsRequest !== undefined)
+            root.showRequest(root.shell.reportsRequest)
+    }
+
     investmentsView: Component {
         InvestmentsOverview {
             onRecordInvestment: Nav.openTransactionSheet({ initialType: 0, initialCategoryId: "investments" })
