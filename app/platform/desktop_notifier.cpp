@@ -3,21 +3,17 @@
 
 #include "time/clock.h"
 
-#include <QVariantMap>
+#ifdef Q_OS_WIN
+#include "windows/windows_channel.h"
+#else
+#include "freedesktop_channel.h"
+#endif
 
 #include <algorithm>
 #include <limits>
 
-#ifdef KOVANI_HAS_DBUS
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QDBusMessage>
-#endif
-
 namespace {
 
-constexpr auto kService = "org.freedesktop.Notifications";
-constexpr auto kPath = "/org/freedesktop/Notifications";
 // The longest single wait: a suspended machine or a clock that was set is noticed this soon.
 constexpr qint64 kLongestWaitMs = 60'000;
 
@@ -27,19 +23,19 @@ const Clock &systemClock()
     return clock;
 }
 
-#ifdef KOVANI_HAS_DBUS
-QDBusConnection busAt(const QString &address)
+std::unique_ptr<NotificationChannel> platformChannel([[maybe_unused]] QString busAddress)
 {
-    if (address.isEmpty())
-        return QDBusConnection::sessionBus();
-    return QDBusConnection::connectToBus(address, QStringLiteral("kovani-notifications"));
-}
+#ifdef Q_OS_WIN
+    return std::make_unique<WindowsChannel>();
+#else
+    return std::make_unique<FreedesktopChannel>(std::move(busAddress));
 #endif
+}
 
 } // namespace
 
 DesktopNotifier::DesktopNotifier(const Clock *clock, QString busAddress, QObject *parent)
-    : QObject(parent), m_clock(clock ? clock : &systemClock()), m_busAddress(std::move(busAddress))
+    : QObject(parent), m_clock(clock ? clock : &systemClock()), m_channel(platformChannel(std::move(busAddress)))
 {
     m_timer.setSingleShot(true);
     m_timer.setTimerType(Qt::CoarseTimer);
@@ -50,14 +46,7 @@ DesktopNotifier::~DesktopNotifier() = default;
 
 bool DesktopNotifier::initialise(QString *error)
 {
-#ifdef KOVANI_HAS_DBUS
-    QDBusConnection bus = busAt(m_busAddress);
-    if (bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(QLatin1String(kService)))
-        return true;
-#endif
-    if (error)
-        *error = QStringLiteral("no notification service");
-    return false;
+    return m_channel->available(error);
 }
 
 void DesktopNotifier::cancel(int id)
@@ -84,7 +73,7 @@ void DesktopNotifier::showDue()
     const qint64 now = m_clock->now().milliseconds();
     for (auto it = m_pending.begin(); it != m_pending.end();) {
         if (it->at.milliseconds() <= now) {
-            show(it->title, it->body);
+            m_channel->show(it->title, it->body);
             it = m_pending.erase(it);
         } else {
             ++it;
@@ -103,18 +92,4 @@ void DesktopNotifier::arm()
                                           [](const Pending &a, const Pending &b) { return a.at < b.at; });
     const qint64 wait = std::clamp<qint64>(soonest->at.milliseconds() - m_clock->now().milliseconds(), 0, kLongestWaitMs);
     m_timer.start(static_cast<int>(wait));
-}
-
-void DesktopNotifier::show(const QString &title, const QString &body)
-{
-#ifdef KOVANI_HAS_DBUS
-    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),
-                                                       QLatin1String(kService), QStringLiteral("Notify"));
-    call << QStringLiteral("Kovani") << 0u << QStringLiteral("kovani") << title << body << QStringList()
-         << QVariantMap() << -1;
-    busAt(m_busAddress).call(call, QDBus::NoBlock);
-#else
-    Q_UNUSED(title);
-    Q_UNUSED(body);
-#endif
 }

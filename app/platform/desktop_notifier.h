@@ -8,11 +8,14 @@
 #include <QString>
 #include <QTimer>
 
-class Clock;
+#include <memory>
 
-// Desktop notifications through the freedesktop notification service on the session bus. The
-// service shows a notification at once, so each one waits here until its moment; notifications
-// therefore appear only while the program runs. The wait is measured on `clock` and looked at
+class Clock;
+class NotificationChannel;
+
+// Desktop notifications through the platform's own service: the freedesktop notification service
+// on the session bus, or the Windows shell. Those show a notification at once, so each one waits
+// here until its moment; notifications therefore appear only while the program runs. The wait is measured on `clock` and looked at
 // again at least once a minute, so a machine that slept or a clock that was set still shows a
 // notification close to its moment rather than a timer's length later.
 class DesktopNotifier final : public QObject, public Notifier
@@ -20,7 +23,7 @@ class DesktopNotifier final : public QObject, public Notifier
     Q_OBJECT
 
 public:
-    // `clock` null: the system's; `busAddress` empty: the user's session bus.
+    // `clock` null: the system's; `busAddress` empty: the user's session bus (unused on Windows).
     explicit DesktopNotifier(const Clock *clock = nullptr, QString busAddress = {}, QObject *parent = nullptr);
     ~DesktopNotifier() override;
 
@@ -41,10 +44,9 @@ private:
     };
 
     void arm();
-    void show(const QString &title, const QString &body);
 
     const Clock *m_clock;
-    QString m_busAddress;
+    std::unique_ptr<NotificationChannel> m_channel;
     QMap<int, Pending> m_pending;
     QTimer m_timer;
 };
